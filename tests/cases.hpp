@@ -1,0 +1,53 @@
+// A named case for a table of program runs: an input and what it must give.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "run.hpp"
+
+struct Case {
+    std::string name;   // test name: letters, digits and underscores
+    std::string input;  // standard input
+    std::string out;    // expected standard output, empty for an error
+    std::string err;    // expected error message, without the program name
+};
+
+inline Case answer(std::string name, std::string input, std::string line) {
+    return {std::move(name), std::move(input), line + "\n", ""};
+}
+
+inline Case error(std::string name, std::string input, std::string message) {
+    return {std::move(name), std::move(input), "", std::move(message)};
+}
+
+inline std::string case_name(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+// gtest prints a parameter that fails; show the input, not raw bytes.
+inline void PrintTo(const Case& c, std::ostream* os) {
+    *os << '"' << c.input.substr(0, 200) << '"';
+}
+
+inline std::string base_name(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+// An answer is one line on standard output and exit status 0; an error is
+// "program: message" on standard error, nothing on standard output, status 1.
+inline void check(const std::string& program, const Case& c,
+                  const Limits& limits = {}) {
+    const Result r = run(program, c.input, limits);
+    if (c.err.empty()) {
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(describe(r), "exit 0");
+    } else {
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, base_name(program) + ": " + c.err + "\n");
+        EXPECT_EQ(describe(r), "exit 1");
+    }
+}

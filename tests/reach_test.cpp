@@ -1,0 +1,165 @@
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cases.hpp"
+
+namespace {
+
+const std::string memory = REACH_MEMORY;
+const std::string formula = REACH_FORMULA;
+
+// Inputs in the shared format, and answers both programs define outside it.
+const Case both[] = {
+    answer("worked_example", "4 5 3 1 4 3 1 2 3", "6"),
+    answer("start_cell_alone", "1 1 0", "0"),
+    answer("no_used_cells", "3 4 0", "11"),
+    answer("single_row", "1 5 1 1 4", "2"),
+    answer("single_column", "5 1 0", "4"),
+    answer("both_neighbours_used", "3 3 2 1 2 2 1", "0"),
+    answer("only_right_neighbour_used", "3 3 1 1 2", "6"),
+    answer("only_lower_neighbour_used", "3 3 1 2 1", "6"),
+    answer("used_cell_blocks_only_behind_it", "3 3 1 2 2", "7"),
+    answer("reordered_and_repeated_pairs", "4 5 4 2 3 3 1 1 4 2 3", "6"),
+    answer("cell_listed_twice", "3 3 2 2 2 2 2", "7"),
+    answer("largest_grid", "1000 1000 0", "999999"),
+    answer("largest_grid_corner_used", "1000 1000 1 1000 1000", "999998"),
+    answer("pairs_split_over_lines", "4 5\n3\n1 4\n3\t1\r\n2 3\n", "6"),
+    answer("tokens_after_last_pair_ignored", "3 3 1 2 2 x", "7"),
+    answer("listed_start_cell_ignored", "3 3 1 1 1", "8"),
+    answer("row_0_ignored", "3 3 1 0 2", "8"),
+    answer("column_0_ignored", "3 3 1 2 0", "8"),
+    answer("cell_beyond_grid_ignored", "3 3 1 5 5", "8"),
+    answer("cell_beyond_flag_grids_ignored", "3 3 2 1001 2 2 -5", "8"),
+    answer("cell_far_outside_ignored", "3 3 2 -2147483648 2 2 2147483647", "8"),
+    answer("no_rows", "0 5 0", "0"),
+    answer("no_columns", "5 0 0", "0"),
+    answer("negative_rows", "-3 4 0", "0"),
+    answer("no_rows_with_pairs", "0 5 2 1 2 3 4", "0"),
+    answer("negative_k_reads_no_pair", "3 3 -1 9 9", "8"),
+    answer("negative_k_then_garbage", "3 3 -1 x", "8"),
+
+    error("empty_input", "", "missing row count"),
+    error("missing_columns", "3", "missing column count"),
+    error("missing_used_cell_count", "3 3", "missing used-cell count"),
+    error("missing_pair", "3 3 2 1 2", "missing row of used cell 2"),
+    error("missing_column", "3 3 1 2", "missing column of used cell 1"),
+    error("malformed_column", "3 3 1 2 x", "column of used cell 1 is not an integer: x"),
+    error("glued_row", "3 3 1 2y 2", "row of used cell 1 is not an integer: 2y"),
+    error("malformed_rows", "+ 3 0", "row count is not an integer: 3"),
+    error("k_above_32_bits", "3 3 2147483648", "used-cell count is above 2147483647"),
+    error("row_below_32_bits", "3 3 1 -2147483649 1", "row of used cell 1 is below -2147483648"),
+    error("many_pairs_promised", "3 3 2147483647 2 2", "missing row of used cell 2"),
+};
+
+const Case memory_only[] = {
+    error("too_many_rows", "1001 1 0",
+          "1001 rows exceed the limit of 1000 rows and 1000 columns; "
+          "reach-formula counts larger grids"),
+    error("too_many_columns", "0 1001 0",
+          "1001 columns exceed the limit of 1000 rows and 1000 columns; "
+          "reach-formula counts larger grids"),
+};
+
+const Case formula_only[] = {
+    answer("rows_beyond_1000", "1001 1 0", "1000"),
+    answer("columns_beyond_1000", "1 1001 0", "1000"),
+    answer("count_beyond_32_bits", "46341 46341 0", "2147488280"),
+    answer("count_beyond_32_bits_with_used_cells",
+           "46341 46341 3 46341 46341 1 46341 46341 1", "2147488277"),
+    answer("no_rows_many_columns", "0 2147483647 1 1 2", "0"),
+};
+
+class ReachMemory : public testing::TestWithParam<Case> {};
+class ReachFormula : public testing::TestWithParam<Case> {};
+
+TEST_P(ReachMemory, Run) { check(memory, GetParam()); }
+TEST_P(ReachFormula, Run) { check(formula, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Shared, ReachMemory, testing::ValuesIn(both), case_name);
+INSTANTIATE_TEST_SUITE_P(Own, ReachMemory, testing::ValuesIn(memory_only), case_name);
+INSTANTIATE_TEST_SUITE_P(Shared, ReachFormula, testing::ValuesIn(both), case_name);
+INSTANTIATE_TEST_SUITE_P(Own, ReachFormula, testing::ValuesIn(formula_only), case_name);
+
+TEST(ReachFormulaMemory, LimitsThatCannotBeHadAreAnError) {
+#ifdef SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+#endif
+    Limits limits;
+    limits.address_mb = 512;
+    check(formula,
+          error("", "2000000000 2000000000 0",
+                "not enough memory for 2000000000 rows and 2000000000 columns"),
+          limits);
+}
+
+// The reach rule taken literally: every rightward or downward move from the
+// start cell that enters no used cell, then one more such move from each
+// cell reached; the distinct cells reached other than the start cell.
+long long oracle(int n, int m, const std::set<std::pair<int, int>>& used) {
+    auto free = [&](int i, int j) {
+        return i >= 1 && i <= n && j >= 1 && j <= m && !used.count({i, j});
+    };
+    auto moves = [&](std::pair<int, int> from) {
+        std::vector<std::pair<int, int>> to;
+        for (int j = from.second + 1; free(from.first, j); ++j) to.push_back({from.first, j});
+        for (int i = from.first + 1; free(i, from.second); ++i) to.push_back({i, from.second});
+        return to;
+    };
+    std::set<std::pair<int, int>> reached;
+    for (const auto& first : moves({1, 1})) {
+        reached.insert(first);
+        for (const auto& second : moves(first)) reached.insert(second);
+    }
+    return static_cast<long long>(reached.size());
+}
+
+// A random grid and pairs: some repeated, some on the start cell, some
+// outside the grid (which changes nothing).
+void check_random_grid(std::mt19937& rng, int max_side, int max_pairs) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int n = pick(1, max_side), m = pick(1, max_side);
+    const int k = pick(0, max_pairs);
+    std::set<std::pair<int, int>> used;
+    std::string pairs;
+    int x = 1, y = 2;
+    for (int p = 0; p < k; ++p) {
+        const int kind = pick(0, 19);
+        if (kind == 0) {
+            x = 1, y = 1;  // the start cell
+        } else if (kind == 1) {
+            x = pick(0, n + 2), y = pick(m + 1, m + 3);  // right of the grid
+        } else if (kind == 2) {
+            x = pick(n + 1, n + 3), y = pick(0, m);  // below it
+        } else if (kind == 3 && p > 0) {
+            // the previous pair again
+        } else {
+            x = pick(1, n), y = pick(1, m);
+            if (x != 1 || y != 1) used.insert({x, y});
+        }
+        if (x >= 1 && x <= n && y >= 1 && y <= m && (x != 1 || y != 1)) used.insert({x, y});
+        pairs += " " + std::to_string(x) + " " + std::to_string(y);
+    }
+    const std::string input =
+        std::to_string(n) + " " + std::to_string(m) + " " + std::to_string(k) + pairs;
+    const std::string want = std::to_string(oracle(n, m, used)) + "\n";
+    for (const auto& program : {memory, formula}) {
+        const Result r = run(program, input);
+        ASSERT_EQ(r.out, want) << base_name(program) << " on " << input.substr(0, 300);
+        ASSERT_EQ(describe(r), "exit 0") << base_name(program);
+    }
+}
+
+TEST(ReachProperty, SmallGridsMatchTheReachRule) {
+    std::mt19937 rng(20261220);
+    for (int round = 0; round < 300; ++round) check_random_grid(rng, 12, 30);
+}
+
+TEST(ReachProperty, LargeGridsMatchTheReachRule) {
+    std::mt19937 rng(1220);
+    for (int round = 0; round < 4; ++round) check_random_grid(rng, 1000, 3000);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+// Runs one of our programs as a user would: a given standard input, and
+// what came back on standard output, standard error and as exit status.
+#pragma once
+
+#include <string>
+
+struct Result {
+    std::string out;
+    std::string err;
+    int status = -1;      // exit status, or -1 when the program did not exit
+    int signal = 0;       // the signal that ended it, if one did
+    bool timed_out = false;
+};
+
+struct Limits {
+    double seconds = 120;          // killed after this long
+    unsigned long address_mb = 0;  // address-space limit, 0 for none
+    std::string out_path;          // standard output to this file, not a pipe
+};
+
+Result run(const std::string& program, const std::string& input,
+           const Limits& limits = {});
+
+// "exit 0", "exit 1", "signal 11", "timed out": for failure messages.
+std::string describe(const Result& r);
