@@ -1,0 +1,116 @@
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cases.hpp"
+
+namespace {
+
+struct Program {
+    std::string name;
+    std::string path;
+    std::string input;  // a valid input, for the write test
+    bool big_arrays;    // its sizes come from the input
+};
+
+const Program programs[] = {
+    {"greedy_fill", GREEDY_FILL, "5 2 3 4 4 7", true},
+    {"signal_phase", SIGNAL_PHASE, "17 3 1 4", false},
+    {"reach_memory", REACH_MEMORY, "4 5 3 1 4 3 1 2 3", false},
+    {"reach_formula", REACH_FORMULA, "4 5 3 1 4 3 1 2 3", true},
+};
+
+void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
+
+std::string program_name(const testing::TestParamInfo<Program>& info) {
+    return info.param.name;
+}
+
+class EveryProgram : public testing::TestWithParam<Program> {};
+
+INSTANTIATE_TEST_SUITE_P(All, EveryProgram, testing::ValuesIn(programs), program_name);
+
+TEST_P(EveryProgram, LostAnswerIsAnError) {
+    Limits limits;
+    limits.out_path = "/dev/full";
+    const Result r = run(GetParam().path, GetParam().input, limits);
+    EXPECT_EQ(r.err, base_name(GetParam().path) +
+                         ": cannot write the answer: no space left on device\n");
+    EXPECT_EQ(describe(r), "exit 1");
+}
+
+// Numbers small and at the edges of 32 and 64 bits, signs, leading zeros
+// and things that are not numbers.
+std::string token(std::mt19937& rng, bool small_only) {
+    static const std::vector<std::string> edges = {
+        "2147483647", "2147483648", "-2147483648", "-2147483649",
+        "9223372036854775807", "9223372036854775808", "-9223372036854775808",
+        "-9223372036854775809", "99999999999999999999999", "536870911", "536870912"};
+    static const std::vector<std::string> odd = {
+        "+", "-", "+7", "--3", "+-1", "007", "-0", "+0", "0000000000000000000001",
+        "x", "1.5", "0x10", "1e3", "12abc", "1-2", "\xff\xfe", "\x1b[0m", "\x01"};
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    switch (small_only ? pick(0, 1) : pick(0, 5)) {
+        case 0: return std::to_string(pick(-3, 12));
+        case 1: return std::to_string(pick(0, 1000));
+        case 2:
+        case 3: return edges[static_cast<std::size_t>(pick(0, static_cast<int>(edges.size()) - 1))];
+        default: return odd[static_cast<std::size_t>(pick(0, static_cast<int>(odd.size()) - 1))];
+    }
+}
+
+std::string garbage(std::mt19937& rng, bool small_sizes) {
+    static const char* const spaces[] = {" ", "  ", "\t", "\n", "\r\n", "\v", "\f", " \n\t"};
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::string s;
+    if (pick(0, 3) == 0) s += spaces[pick(0, 7)];
+    const int count = pick(0, 14);
+    // Half the streams are mostly small numbers, so that many get past the
+    // checks into the computation.
+    const bool tame = pick(0, 1) == 0;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) s += spaces[pick(0, 7)];
+        // Under the sanitizers an allocation beyond memory is their report,
+        // not the program's: keep the sizes small there.
+        s += token(rng, (small_sizes && i < 2) || (tame && pick(0, 9) != 0));
+    }
+    if (pick(0, 2) == 0) s += spaces[pick(0, 7)];
+    if (!s.empty() && pick(0, 3) == 0) s.resize(static_cast<std::size_t>(pick(0, static_cast<int>(s.size()))));
+    return s;
+}
+
+bool one_line(const std::string& s) {
+    return s.size() >= 2 && s.find('\n') == s.size() - 1;
+}
+
+TEST_P(EveryProgram, GarbageEndsInAnAnswerOrACleanError) {
+    const Program& p = GetParam();
+#ifdef SANITIZED
+    const bool sanitized = true;
+#else
+    const bool sanitized = false;
+#endif
+    Limits limits;
+    limits.seconds = 30;
+    // Arrays that do not fit must fail as an error, not fill the machine.
+    if (p.big_arrays && !sanitized) limits.address_mb = 2048;
+    std::mt19937 rng(20261220);
+    int answers = 0;
+    for (int round = 0; round < 2500; ++round) {
+        const std::string input = garbage(rng, p.big_arrays && sanitized);
+        const Result r = run(p.path, input, limits);
+        const bool answer = r.status == 0 && r.signal == 0 && !r.timed_out &&
+                            one_line(r.out) && r.err.empty();
+        const bool clean_error = r.status == 1 && r.signal == 0 && !r.timed_out &&
+                                 r.out.empty() && one_line(r.err) &&
+                                 r.err.rfind(base_name(p.path) + ": ", 0) == 0;
+        ASSERT_TRUE(answer || clean_error)
+            << describe(r) << " on input \"" << input << "\"\nout: " << r.out
+            << "\nerr: " << r.err;
+        answers += answer;
+    }
+    // The streams must reach the computation now and then, not only fail.
+    EXPECT_GT(answers, 50);
+}
+
+}  // namespace
