@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Fuzzes the standard input of each program with AFL++.
+#
+#   fuzz/run.sh [SECONDS] [PROGRAM...]
+#
+# SECONDS per program (default 60); all four programs unless named. Builds
+# instrumented binaries with undefined behaviour and vector bounds checks
+# turned into traps, seeds each corpus from the test tables, fuzzes, and
+# fails if any crash or hang was found. Findings stay in build/fuzz/out.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+shift || true
+programs=("$@")
+((${#programs[@]})) || programs=(greedy-fill signal-phase reach-memory reach-formula)
+
+if ! command -v afl-fuzz >/dev/null || ! command -v afl-clang-fast++ >/dev/null; then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends afl++ clang
+fi
+
+work=$root/build/fuzz
+cmake -S "$root" -B "$work/bin" -G Ninja -DBUILD_TESTING=OFF \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=afl-clang-fast++ \
+  -DCMAKE_CXX_FLAGS="-fsanitize=undefined -fsanitize-trap=undefined -D_GLIBCXX_ASSERTIONS" \
+  >/dev/null
+cmake --build "$work/bin" --target "${programs[@]}" >/dev/null
+rm -rf "$work/seeds"
+python3 "$root/fuzz/seeds.py" "$root/tests" "$work/seeds"
+
+export AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
+  AFL_NO_AFFINITY=1 AFL_SUPPRESS_HELLO=1
+
+failed=0
+for p in "${programs[@]}"; do
+  out=$work/out/$p
+  rm -rf "$out"
+  mkdir -p "$work/out"
+  echo "fuzzing $p for ${seconds}s"
+  # 1 GB of address space: arrays beyond it must fail as clean errors.
+  # A seed that runs past the time limit is skipped (the +), not fatal.
+  afl-fuzz -i "$work/seeds/$p" -o "$out" -m 1024 -t 2000+ -V "$seconds" \
+    -- "$work/bin/$p" >"$work/$p.log" 2>&1 || { tail -20 "$work/$p.log"; failed=1; continue; }
+  grep -E 'execs_done|corpus_count|saved_crashes|saved_hangs' "$out/default/fuzzer_stats" |
+    tr -s ' ' | paste -sd ' '
+
+  crashes=$(find "$out/default/crashes" -type f -name 'id:*' | wc -l)
+  if ((crashes)); then
+    echo "$p: $crashes crashing inputs in $out/default/crashes"
+    failed=1
+  fi
+  # A hang must still be running after a generous second chance; reach-formula
+  # tests every cell, so a grid of more than 2^31 cell tests is long by design.
+  for f in "$out"/default/hangs/id:*; do
+    [ -e "$f" ] || continue
+    read -r n m _ < <(tr -s ' \t\r\n\v\f' ' ' <"$f" | head -c 64; echo) || true
+    if [ "$p" = reach-formula ] && [[ $n =~ ^\+?[0-9]{1,10}$ && $m =~ ^\+?[0-9]{1,10}$ ]] &&
+      (((10#${n#+} - 1) * (10#${m#+} - 1) > 2147483648)); then
+      echo "$p: long by design (${n} x ${m} grid): $f"
+      continue
+    fi
+    if timeout 30 "$work/bin/$p" <"$f" >/dev/null 2>&1 || [ $? -eq 1 ]; then
+      echo "$p: slow but finished: $f"
+      continue
+    fi
+    echo "$p: hang: $f"
+    failed=1
+  done
+done
+exit "$failed"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Line and branch coverage of the four programs' sources by the test suite.
+#
+#   misc/coverage.sh
+#
+# Builds with gcov instrumentation (the coverage preset), runs every test
+# and prints both tables with gcovr.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+if ! command -v gcovr >/dev/null; then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends gcovr
+fi
+find build/coverage -name '*.gcda' -delete 2>/dev/null || true
+cmake --workflow --preset coverage >/dev/null
+args=(--root "$root" --object-directory build/coverage
+      --filter 'fill/' --filter 'signal/' --filter 'reach/'
+      --exclude-throw-branches --exclude-unreachable-branches)
+gcovr "${args[@]}"
+gcovr "${args[@]}" --branches
