@@ -101,16 +101,19 @@ int main() {
         // One move along row 1, or down column 1.
         count = static_cast<std::int64_t>(r1) + c1 - 2;
         // Every other cell is tested: right then down, or down then right.
-        // The tests are combined without branches so that the row loop
-        // vectorises; a row adds at most m - 1, which fits 32 bits.
+        // With row i = a + 1 and column j = b + 1, "limit >= i" is
+        // "limit > a" and "limit >= j" is "limit > b": the same tests in
+        // the form vector compares take. Whether the row lies in column 1's
+        // run does not depend on the column, so it is decided once per row:
+        // rd is rowlim[i] if it does and 0 if not, and no b >= 1 is below 0.
+        // Without a branch per cell the row loop vectorises; a row adds at
+        // most m - 1, which fits 32 bits.
         for (std::int32_t a = 1; a < n; ++a) {
-            const std::int32_t i = a + 1;
-            const std::int32_t ri = rowlim[static_cast<std::size_t>(i)];
-            const bool down = i <= c1;
+            const std::int32_t rd =
+                a < c1 ? rowlim[static_cast<std::size_t>(a) + 1] : 0;
             std::int32_t row = 0;
             for (std::int32_t b = 1; b < m; ++b) {
-                const std::int32_t j = b + 1;
-                row += ((j <= r1) & (col[j] >= i)) | (down & (ri >= j));
+                row += ((r1 > b) & (col[b + 1] > a)) | (rd > b);
             }
             count += row;
         }
