@@ -103,19 +103,30 @@ int main() {
         // Every other cell is tested: right then down, or down then right.
         // With row i = a + 1 and column j = b + 1, "limit >= i" is
         // "limit > a" and "limit >= j" is "limit > b": the same tests in
-        // the form vector compares take. Whether the row lies in column 1's
+        // the form vector compares take. Whether a row lies in column 1's
         // run does not depend on the column, so it is decided once per row:
         // rd is rowlim[i] if it does and 0 if not, and no b >= 1 is below 0.
-        // Without a branch per cell the row loop vectorises; a row adds at
-        // most m - 1, which fits 32 bits.
-        for (std::int32_t a = 1; a < n; ++a) {
-            const std::int32_t rd =
-                a < c1 ? rowlim[static_cast<std::size_t>(a) + 1] : 0;
-            std::int32_t row = 0;
+        // Two rows share each pass over collim, and without a branch per
+        // cell the pass vectorises. A row adds at most m - 1: 32 bits hold it.
+        for (std::int64_t pair = 1; pair < n; pair += 2) {
+            const std::int32_t a0 = static_cast<std::int32_t>(pair);
+            // With an odd number of rows to test, the last pass tests the
+            // last row twice and counts it once.
+            const std::int32_t a1 = a0 + 1 < n ? a0 + 1 : a0;
+            const std::int32_t rd0 =
+                a0 < c1 ? rowlim[static_cast<std::size_t>(a0) + 1] : 0;
+            const std::int32_t rd1 =
+                a1 < c1 ? rowlim[static_cast<std::size_t>(a1) + 1] : 0;
+            std::int32_t row0 = 0;
+            std::int32_t row1 = 0;
             for (std::int32_t b = 1; b < m; ++b) {
-                row += ((r1 > b) & (col[b + 1] > a)) | (rd > b);
+                const std::int32_t c = col[b + 1];
+                const bool right = r1 > b;
+                row0 += (right & (c > a0)) | (rd0 > b);
+                row1 += (right & (c > a1)) | (rd1 > b);
             }
-            count += row;
+            count += row0;
+            if (a1 != a0) count += row1;
         }
     }
 
