@@ -118,9 +118,9 @@ long long oracle(int n, int m, const std::set<std::pair<int, int>>& used) {
 
 // A random grid and pairs: some repeated, some on the start cell, some
 // outside the grid (which changes nothing).
-void check_random_grid(std::mt19937& rng, int max_side, int max_pairs) {
+void check_random_grid(std::mt19937& rng, int min_side, int max_side, int max_pairs) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const int n = pick(1, max_side), m = pick(1, max_side);
+    const int n = pick(min_side, max_side), m = pick(min_side, max_side);
     const int k = pick(0, max_pairs);
     std::set<std::pair<int, int>> used;
     std::string pairs;
@@ -154,12 +154,12 @@ void check_random_grid(std::mt19937& rng, int max_side, int max_pairs) {
 
 TEST(ReachProperty, SmallGridsMatchTheReachRule) {
     std::mt19937 rng(20261220);
-    for (int round = 0; round < 300; ++round) check_random_grid(rng, 12, 30);
+    for (int round = 0; round < 300; ++round) check_random_grid(rng, 1, 12, 30);
 }
 
 TEST(ReachProperty, LargeGridsMatchTheReachRule) {
     std::mt19937 rng(1220);
-    for (int round = 0; round < 4; ++round) check_random_grid(rng, 1000, 3000);
+    for (int round = 0; round < 4; ++round) check_random_grid(rng, 990, 1000, 3000);
 }
 
 }  // namespace
