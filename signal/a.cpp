@@ -88,6 +88,14 @@ bad:
         return 1;
     }
     {
+        // Leading whitespace is skipped before a number, so a failed
+        // extraction that stopped at whitespace consumed a sign alone.
+        if (std::cin.fail() && !std::cin.eof() &&
+            std::isspace(std::cin.rdbuf()->sgetc())) {
+            std::cerr << "signal-phase: " << names[at]
+                      << " is a sign without digits\n";
+            return 1;
+        }
         std::string text = std::cin.fail() ? "" : std::to_string(v[at]);
         std::string rest;
         std::cin.clear();

@@ -38,6 +38,7 @@ const Case cases[] = {
     error("missing_worth", "5 2 3 4 4", "missing worth of kind 2"),
     error("malformed_capacity", "abc 1", "capacity is not an integer: abc"),
     error("fraction", "1.5 0", "capacity is not an integer: 1.5"),
+    error("sign_alone", "5 - 3", "kind count is a sign without digits"),
     error("malformed_count", "5 2 3 4 x 7", "count of kind 2 is not an integer: x"),
     error("letter_glued_to_last_token", "5 2 3 4 4 7x",
           "worth of kind 2 is not an integer: 7x"),

@@ -48,7 +48,7 @@ const Case both[] = {
     error("missing_column", "3 3 1 2", "missing column of used cell 1"),
     error("malformed_column", "3 3 1 2 x", "column of used cell 1 is not an integer: x"),
     error("glued_row", "3 3 1 2y 2", "row of used cell 1 is not an integer: 2y"),
-    error("malformed_rows", "+ 3 0", "row count is not an integer: 3"),
+    error("sign_alone", "+ 3 0", "row count is a sign without digits"),
     error("k_above_32_bits", "3 3 2147483648", "used-cell count is above 2147483647"),
     error("row_below_32_bits", "3 3 1 -2147483649 1", "row of used cell 1 is below -2147483648"),
     error("many_pairs_promised", "3 3 2147483647 2 2", "missing row of used cell 2"),

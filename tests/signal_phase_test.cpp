@@ -53,6 +53,7 @@ const Case cases[] = {
     error("missing_red", "17 3 1", "missing red duration"),
     error("malformed_yellow", "17 3 x 4", "yellow duration is not an integer: x"),
     error("glued_token", "17 3 1 4R", "red duration is not an integer: 4R"),
+    error("sign_alone", "17 3 -\t1 4", "yellow duration is a sign without digits"),
     error("moment_above_64_bits", "9223372036854775808 1 1 1",
           "moment is above 9223372036854775807"),
     error("green_below_64_bits", "1 -9223372036854775809 1 1",
