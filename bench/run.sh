@@ -6,12 +6,16 @@
 # Generates the inputs with bench/gen.cpp (deterministic), builds the
 # programs with the default flags and with NATIVE_ARCH=ON, builds the
 # references in bench/reference/ with the same compiler at -O3
-# -march=native, times every command RUNS times (default 7) with hyperfine
-# in one session per workload, reads peak memory with /usr/bin/time, and
-# prints a markdown table. Everything goes to build/bench.
+# -march=native, and times every command RUNS times (default 15) with
+# hyperfine, pinned to the last processor. The runs of the three builds are
+# interleaved, one of each per round in a rotating order, so that a machine
+# whose speed drifts slows them all alike. It reads peak memory with /usr/bin/time and, where
+# valgrind is present, counts instructions for the programs whose input
+# checks must cost nothing, and prints a markdown table. Everything goes
+# to build/bench.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-7}
+runs=${1:-15}
 work=$root/build/bench
 cxx=${CXX:-g++}
 
@@ -46,45 +50,81 @@ workloads=(
   "formula-40000x40000-2M-used reach-formula 1599920001 grid 40000 40000 2000000"
 )
 
+cpu=$(($(nproc) - 1))
 rows=()
 for w in "${workloads[@]}"; do
   read -r name program cells args <<<"$w"
   input=$work/data/$name.txt
   [ -s "$input" ] || "$work/gen" $args >"$input"
+  # Instructions are counted on a tenth of the greedy input: valgrind is slow.
+  counted=$input
+  if [ "$program" = greedy-fill ]; then
+    counted=$work/data/$name.tenth.txt
+    [ -s "$counted" ] || "$work/gen" greedy 500000 >"$counted"
+  fi
   echo "== $name" >&2
-  hyperfine --style basic --warmup 1 --runs "$runs" --export-json "$work/json/$name.json" \
-    -n default "$work/default/$program < $input" \
-    -n native "$work/native/$program < $input" \
-    -n reference "$work/ref/$program < $input" >&2
+  commands=("default:$work/default/$program" "native:$work/native/$program" "reference:$work/ref/$program")
+  for ((r = 0; r < runs; r++)); do
+    order=()
+    for ((c = 0; c < 3; c++)); do
+      entry=${commands[$(((r + c) % 3))]}
+      order+=(-n "${entry%%:*}" "taskset -c $cpu ${entry#*:} < $input")
+    done
+    warm=0
+    ((r)) || warm=1
+    hyperfine --style none --warmup "$warm" --runs 1 \
+      --export-json "$work/json/$name.$r.json" "${order[@]}" >/dev/null
+  done
   for build in default native ref; do
     answer=$("$work/$build/$program" <"$input")
     [ "$answer" = "$("$work/ref/$program" <"$input")" ] ||
       { echo "$build/$program disagrees with the reference on $name" >&2; exit 1; }
     kb=$( { /usr/bin/time -f '%M' "$work/$build/$program" <"$input" >/dev/null; } 2>&1 | tail -1)
-    rows+=("$name $build $kb")
+    instructions=0
+    if [ "$program" = greedy-fill ] || [ "$program" = reach-memory ]; then
+      if command -v valgrind >/dev/null; then
+        instructions=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+          "$work/$build/$program" <"$counted" 2>&1 >/dev/null | sed -n 's/.*refs: *//p' | tr -d ,)
+      fi
+    fi
+    rows+=("$name $build $kb $instructions")
   done
 done
 
-python3 - "$work" "$(stat -c %s "$work"/data/*.txt | paste -sd ' ')" "${workloads[@]}" -- "${rows[@]}" <<'PY'
-import json, os, sys
-work = sys.argv[1]
+python3 - "$work" "$runs" "${workloads[@]}" -- "${rows[@]}" <<'PY'
+import json, os, statistics, sys
+work, runs = sys.argv[1], int(sys.argv[2])
 args = sys.argv[3:]
 split = args.index("--")
 workloads = [w.split() for w in args[:split]]
-peak = {(r.split()[0], r.split()[1]): int(r.split()[2]) for r in args[split + 1:]}
-print("| workload | build | median | throughput | peak memory | reference / build |")
-print("|---|---|---:|---:|---:|---:|")
+peak, count = {}, {}
+for row in args[split + 1:]:
+    name, build, kb, instructions = row.split()
+    peak[name, build] = int(kb)
+    count[name, build] = int(instructions)
+print("| workload | build | median | throughput | peak memory | reference / build, time | reference / build, instructions |")
+print("|---|---|---:|---:|---:|---:|---:|")
 for name, program, cells, *_ in workloads:
-    data = json.load(open(os.path.join(work, "json", name + ".json")))
-    median = {r["command"]: r["median"] for r in data["results"]}
+    times = {}
+    for r in range(runs):
+        data = json.load(open(os.path.join(work, "json", f"{name}.{r}.json")))
+        for result in data["results"]:
+            times.setdefault(result["command"], []).extend(result["times"])
+    median = {build: statistics.median(t) for build, t in times.items()}
     size = os.path.getsize(os.path.join(work, "data", name + ".txt"))
     for build, key in (("default", "default"), ("native", "native"), ("reference", "ref")):
         t = median[build]
         if int(cells):
             rate = f"{int(cells) / t / 1e9:.2f} tests/ns"
+        elif size < 4096:
+            rate = f"({size} bytes in)"
         else:
             rate = f"{size / t / 1e6:.1f} MB/s"
         ratio = "" if build == "reference" else f"{median['reference'] / t:.2f}×"
+        counted = ""
+        if build != "reference" and count[name, key] and count[name, "ref"]:
+            counted = f"{count[name, 'ref'] / count[name, key]:.3f}×"
         print(f"| {name} | {build} | {t * 1000:.1f} ms | {rate} | "
-              f"{peak[(name, key)] / 1024:.1f} MB | {ratio} |")
+              f"{peak[name, key] / 1024:.1f} MB | {ratio} | {counted} |")
+print(f"\nMedian of {runs} interleaved runs each.")
 PY

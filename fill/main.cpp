@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iomanip>
 #include <iostream>
@@ -24,11 +25,14 @@ int main() {
     // Set by a failed read: which token it was, and what the extraction stored.
     std::string what;
     std::int32_t got = 0;
+    int sep = EOF;  // the character that ended the last token
 
     // A token must end at whitespace or at the end of input, so "1-2" or
-    // "7x" is rejected rather than read as two tokens or as 7.
+    // "7x" is rejected rather than read as two tokens or as 7. The character
+    // that ends a token is taken with it: one call, where a look costs two.
     if (!(std::cin >> cap) ||
-        (!std::cin.eof() && !std::isspace(std::cin.rdbuf()->sgetc()))) {
+        (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
+         !std::isspace(sep))) {
         what = "capacity";
         got = cap;
         goto bad;
@@ -38,7 +42,8 @@ int main() {
         return 1;
     }
     if (!(std::cin >> kinds) ||
-        (!std::cin.eof() && !std::isspace(std::cin.rdbuf()->sgetc()))) {
+        (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
+         !std::isspace(sep))) {
         what = "kind count";
         got = kinds;
         goto bad;
@@ -59,20 +64,20 @@ int main() {
         }
         for (std::size_t i = 0; i < a.size(); ++i) {
             if (!(std::cin >> a[i].second) ||
-                (!std::cin.eof() &&
-                 !std::isspace(std::cin.rdbuf()->sgetc()))) {
+                (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
+                 !std::isspace(sep))) {
                 what = "count of kind " + std::to_string(i + 1);
                 got = a[i].second;
                 goto bad;
             }
             if (a[i].second < 0) {
-                std::cerr << "greedy-fill: count " << a[i].second
-                          << " of kind " << i + 1 << " is negative\n";
+                std::cerr << "greedy-fill: count " << a[i].second << " of kind "
+                          << i + 1 << " is negative\n";
                 return 1;
             }
             if (!(std::cin >> a[i].first) ||
-                (!std::cin.eof() &&
-                 !std::isspace(std::cin.rdbuf()->sgetc()))) {
+                (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
+                 !std::isspace(sep))) {
                 what = "worth of kind " + std::to_string(i + 1);
                 got = a[i].first;
                 goto bad;
@@ -95,7 +100,8 @@ int main() {
     std::cout << total << '\n' << std::flush;
     if (!std::cout) {
         std::string why = errno != 0 ? std::strerror(errno) : "write error";
-        why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+        why[0] =
+            static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
         std::cerr << "greedy-fill: cannot write the answer: " << why << '\n';
         return 1;
     }
@@ -119,10 +125,11 @@ bad:
                       << " is a sign without digits\n";
             return 1;
         }
-        std::string text = std::cin.fail() ? "" : std::to_string(got);
+        std::string text =
+            std::cin.fail() ? "" : std::to_string(got) + static_cast<char>(sep);
         std::string rest;
         std::cin.clear();
-        std::cin >> std::setw(24) >> rest;
+        std::cin >> std::noskipws >> std::setw(24) >> rest;
         text += rest;
         if (text.empty()) {
             std::cerr << "greedy-fill: missing " << what << '\n';

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iomanip>
 #include <iostream>
@@ -26,17 +27,21 @@ int main() {
     // Set by a failed read: which token it was, and what the extraction stored.
     std::string what;
     std::int32_t got = 0;
+    int sep = EOF;  // the character that ended the last token
 
     // A token must end at whitespace or at the end of input, so "1-2" or
-    // "7x" is rejected rather than read as two tokens or as 7.
+    // "7x" is rejected rather than read as two tokens or as 7. The character
+    // that ends a token is taken with it: one call, where a look costs two.
     if (!(std::cin >> n) ||
-        (!std::cin.eof() && !std::isspace(std::cin.rdbuf()->sgetc()))) {
+        (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
+         !std::isspace(sep))) {
         what = "row count";
         got = n;
         goto bad;
     }
     if (!(std::cin >> m) ||
-        (!std::cin.eof() && !std::isspace(std::cin.rdbuf()->sgetc()))) {
+        (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
+         !std::isspace(sep))) {
         what = "column count";
         got = m;
         goto bad;
@@ -49,7 +54,8 @@ int main() {
         return 1;
     }
     if (!(std::cin >> k) ||
-        (!std::cin.eof() && !std::isspace(std::cin.rdbuf()->sgetc()))) {
+        (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
+         !std::isspace(sep))) {
         what = "used-cell count";
         got = k;
         goto bad;
@@ -57,13 +63,15 @@ int main() {
 
     for (std::int32_t p = 0; p < k; ++p) {
         if (!(std::cin >> x) ||
-            (!std::cin.eof() && !std::isspace(std::cin.rdbuf()->sgetc()))) {
+            (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
+             !std::isspace(sep))) {
             what = "row of used cell " + std::to_string(p + 1);
             got = x;
             goto bad;
         }
         if (!(std::cin >> y) ||
-            (!std::cin.eof() && !std::isspace(std::cin.rdbuf()->sgetc()))) {
+            (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
+             !std::isspace(sep))) {
             what = "column of used cell " + std::to_string(p + 1);
             got = y;
             goto bad;
@@ -91,7 +99,8 @@ int main() {
     std::cout << count << '\n' << std::flush;
     if (!std::cout) {
         std::string why = errno != 0 ? std::strerror(errno) : "write error";
-        why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+        why[0] =
+            static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
         std::cerr << "reach-memory: cannot write the answer: " << why << '\n';
         return 1;
     }
@@ -115,10 +124,11 @@ bad:
                       << " is a sign without digits\n";
             return 1;
         }
-        std::string text = std::cin.fail() ? "" : std::to_string(got);
+        std::string text =
+            std::cin.fail() ? "" : std::to_string(got) + static_cast<char>(sep);
         std::string rest;
         std::cin.clear();
-        std::cin >> std::setw(24) >> rest;
+        std::cin >> std::noskipws >> std::setw(24) >> rest;
         text += rest;
         if (text.empty()) {
             std::cerr << "reach-memory: missing " << what << '\n';

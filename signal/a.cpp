@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iomanip>
 #include <iostream>
@@ -18,11 +19,14 @@ int main() {
                                  "red duration"};
     std::int64_t v[4] = {0, 0, 0, 0};
     int at = 0;
+    int sep = EOF;  // the character that ended the last token
 
     for (; at < 4; ++at) {
-        // A token must end at whitespace or at the end of input.
+        // A token must end at whitespace or at the end of input; the
+        // character that ends it is taken with it.
         if (!(std::cin >> v[at]) ||
-            (!std::cin.eof() && !std::isspace(std::cin.rdbuf()->sgetc()))) {
+            (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
+             !std::isspace(sep))) {
             goto bad;
         }
         if (v[at] < 0) {
@@ -96,10 +100,12 @@ bad:
                       << " is a sign without digits\n";
             return 1;
         }
-        std::string text = std::cin.fail() ? "" : std::to_string(v[at]);
+        std::string text = std::cin.fail()
+                               ? ""
+                               : std::to_string(v[at]) + static_cast<char>(sep);
         std::string rest;
         std::cin.clear();
-        std::cin >> std::setw(24) >> rest;
+        std::cin >> std::noskipws >> std::setw(24) >> rest;
         text += rest;
         if (text.empty()) {
             std::cerr << "signal-phase: missing " << names[at] << '\n';
