@@ -115,7 +115,7 @@ for name, program, cells, *_ in workloads:
     for build, key in (("default", "default"), ("native", "native"), ("reference", "ref")):
         t = median[build]
         if int(cells):
-            rate = f"{int(cells) / t / 1e9:.2f} tests/ns"
+            rate = f"{int(cells) / t / 1e9:.3g} tests/ns"
         elif size < 4096:
             rate = f"({size} bytes in)"
         else:
