@@ -31,8 +31,7 @@ int main() {
     // "7x" is rejected rather than read as two tokens or as 7. The character
     // that ends a token is taken with it: one call, where a look costs two.
     if (!(std::cin >> cap) ||
-        (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
-         !std::isspace(sep))) {
+        (!std::cin.eof() && !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
         what = "capacity";
         got = cap;
         goto bad;
@@ -42,8 +41,7 @@ int main() {
         return 1;
     }
     if (!(std::cin >> kinds) ||
-        (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
-         !std::isspace(sep))) {
+        (!std::cin.eof() && !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
         what = "kind count";
         got = kinds;
         goto bad;
@@ -64,8 +62,8 @@ int main() {
         }
         for (std::size_t i = 0; i < a.size(); ++i) {
             if (!(std::cin >> a[i].second) ||
-                (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
-                 !std::isspace(sep))) {
+                (!std::cin.eof() &&
+                 !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
                 what = "count of kind " + std::to_string(i + 1);
                 got = a[i].second;
                 goto bad;
@@ -76,8 +74,8 @@ int main() {
                 return 1;
             }
             if (!(std::cin >> a[i].first) ||
-                (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
-                 !std::isspace(sep))) {
+                (!std::cin.eof() &&
+                 !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
                 what = "worth of kind " + std::to_string(i + 1);
                 got = a[i].first;
                 goto bad;

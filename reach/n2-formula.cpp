@@ -41,22 +41,19 @@ int main() {
     // "7x" is rejected rather than read as two tokens or as 7. The character
     // that ends a token is taken with it: one call, where a look costs two.
     if (!(std::cin >> n) ||
-        (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
-         !std::isspace(sep))) {
+        (!std::cin.eof() && !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
         what = "row count";
         got = n;
         goto bad;
     }
     if (!(std::cin >> m) ||
-        (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
-         !std::isspace(sep))) {
+        (!std::cin.eof() && !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
         what = "column count";
         got = m;
         goto bad;
     }
     if (!(std::cin >> k) ||
-        (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
-         !std::isspace(sep))) {
+        (!std::cin.eof() && !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
         what = "used-cell count";
         got = k;
         goto bad;
@@ -77,15 +74,15 @@ int main() {
 
     for (std::int32_t p = 0; p < k; ++p) {
         if (!(std::cin >> x) ||
-            (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
-             !std::isspace(sep))) {
+            (!std::cin.eof() &&
+             !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
             what = "row of used cell " + std::to_string(p + 1);
             got = x;
             goto bad;
         }
         if (!(std::cin >> y) ||
-            (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
-             !std::isspace(sep))) {
+            (!std::cin.eof() &&
+             !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
             what = "column of used cell " + std::to_string(p + 1);
             got = y;
             goto bad;

@@ -25,8 +25,8 @@ int main() {
         // A token must end at whitespace or at the end of input; the
         // character that ends it is taken with it.
         if (!(std::cin >> v[at]) ||
-            (!std::cin.eof() && (sep = std::cin.rdbuf()->sbumpc()) != EOF &&
-             !std::isspace(sep))) {
+            (!std::cin.eof() &&
+             !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
             goto bad;
         }
         if (v[at] < 0) {
