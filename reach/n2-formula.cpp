@@ -110,7 +110,7 @@ int main() {
         // "limit > a" and "limit >= j" is "limit > b": the same tests in
         // the form vector compares take. Whether a row lies in column 1's
         // run does not depend on the column, so it is decided once per row:
-        // rd is rowlim[i] if it does and 0 if not, and no b >= 1 is below 0.
+        // rd is rowlim[i] if it does and 0 if not, and 0 > b holds for no b.
         // Two rows share each pass over collim, and without a branch per
         // cell the pass vectorises. A row adds at most m - 1: 32 bits hold it.
         for (std::int64_t pair = 1; pair < n; pair += 2) {
