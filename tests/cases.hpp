@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "run.hpp"
@@ -22,6 +23,19 @@ inline Case answer(std::string name, std::string input, std::string line) {
 inline Case error(std::string name, std::string input, std::string message) {
     return {std::move(name), std::move(input), "", std::move(message)};
 }
+
+// Seeded test data: pick(lo, hi) is a number from lo to hi, the same
+// sequence on every run.
+class Random {
+public:
+    explicit Random(unsigned seed) : rng_(seed) {}
+    int operator()(int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng_);
+    }
+
+private:
+    std::mt19937 rng_;
+};
 
 inline std::string case_name(const testing::TestParamInfo<Case>& info) {
     return info.param.name;

@@ -85,10 +85,7 @@ std::int64_t brute_force(std::int64_t cap, const std::vector<std::int64_t>& coun
 }
 
 TEST(GreedyFillProperty, NonNegativeWorthsGiveTheBestTotal) {
-    std::mt19937 rng(20261220);
-    auto pick = [&](int lo, int hi) {
-        return std::uniform_int_distribution<int>(lo, hi)(rng);
-    };
+    Random pick(20261220);
     for (int round = 0; round < 300; ++round) {
         const std::int64_t cap = pick(0, 12);
         std::vector<std::int64_t> count(static_cast<std::size_t>(pick(0, 5)));

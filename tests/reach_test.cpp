@@ -118,8 +118,7 @@ long long oracle(int n, int m, const std::set<std::pair<int, int>>& used) {
 
 // A random grid and pairs: some repeated, some on the start cell, some
 // outside the grid (which changes nothing).
-void check_random_grid(std::mt19937& rng, int min_side, int max_side, int max_pairs) {
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+void check_random_grid(Random& pick, int min_side, int max_side, int max_pairs) {
     const int n = pick(min_side, max_side), m = pick(min_side, max_side);
     const int k = pick(0, max_pairs);
     std::set<std::pair<int, int>> used;
@@ -153,13 +152,13 @@ void check_random_grid(std::mt19937& rng, int min_side, int max_side, int max_pa
 }
 
 TEST(ReachProperty, SmallGridsMatchTheReachRule) {
-    std::mt19937 rng(20261220);
-    for (int round = 0; round < 300; ++round) check_random_grid(rng, 1, 12, 30);
+    Random pick(20261220);
+    for (int round = 0; round < 300; ++round) check_random_grid(pick, 1, 12, 30);
 }
 
 TEST(ReachProperty, LargeGridsMatchTheReachRule) {
-    std::mt19937 rng(1220);
-    for (int round = 0; round < 4; ++round) check_random_grid(rng, 990, 1000, 3000);
+    Random pick(1220);
+    for (int round = 0; round < 4; ++round) check_random_grid(pick, 990, 1000, 3000);
 }
 
 }  // namespace

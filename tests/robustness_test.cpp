@@ -41,7 +41,7 @@ TEST_P(EveryProgram, LostAnswerIsAnError) {
 
 // Numbers small and at the edges of 32 and 64 bits, signs, leading zeros
 // and things that are not numbers.
-std::string token(std::mt19937& rng, bool small_only) {
+std::string token(Random& pick, bool small_only) {
     static const std::vector<std::string> edges = {
         "2147483647", "2147483648", "-2147483648", "-2147483649",
         "9223372036854775807", "9223372036854775808", "-9223372036854775808",
@@ -49,7 +49,6 @@ std::string token(std::mt19937& rng, bool small_only) {
     static const std::vector<std::string> odd = {
         "+", "-", "+7", "--3", "+-1", "007", "-0", "+0", "0000000000000000000001",
         "x", "1.5", "0x10", "1e3", "12abc", "1-2", "\xff\xfe", "\x1b[0m", "\x01"};
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     switch (small_only ? pick(0, 1) : pick(0, 5)) {
         case 0: return std::to_string(pick(-3, 12));
         case 1: return std::to_string(pick(0, 1000));
@@ -59,9 +58,8 @@ std::string token(std::mt19937& rng, bool small_only) {
     }
 }
 
-std::string garbage(std::mt19937& rng, bool small_sizes) {
+std::string garbage(Random& pick, bool small_sizes) {
     static const char* const spaces[] = {" ", "  ", "\t", "\n", "\r\n", "\v", "\f", " \n\t"};
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     std::string s;
     if (pick(0, 3) == 0) s += spaces[pick(0, 7)];
     const int count = pick(0, 14);
@@ -72,7 +70,7 @@ std::string garbage(std::mt19937& rng, bool small_sizes) {
         if (i > 0) s += spaces[pick(0, 7)];
         // Under the sanitizers an allocation beyond memory is their report,
         // not the program's: keep the sizes small there.
-        s += token(rng, (small_sizes && i < 2) || (tame && pick(0, 9) != 0));
+        s += token(pick, (small_sizes && i < 2) || (tame && pick(0, 9) != 0));
     }
     if (pick(0, 2) == 0) s += spaces[pick(0, 7)];
     if (!s.empty() && pick(0, 3) == 0) s.resize(static_cast<std::size_t>(pick(0, static_cast<int>(s.size()))));
@@ -94,10 +92,10 @@ TEST_P(EveryProgram, GarbageEndsInAnAnswerOrACleanError) {
     limits.seconds = 30;
     // Arrays that do not fit must fail as an error, not fill the machine.
     if (p.big_arrays && !sanitized) limits.address_mb = 2048;
-    std::mt19937 rng(20261220);
+    Random pick(20261220);
     int answers = 0;
     for (int round = 0; round < 2500; ++round) {
-        const std::string input = garbage(rng, p.big_arrays && sanitized);
+        const std::string input = garbage(pick, p.big_arrays && sanitized);
         const Result r = run(p.path, input, limits);
         const bool answer = r.status == 0 && r.signal == 0 && !r.timed_out &&
                             one_line(r.out) && r.err.empty();

@@ -99,10 +99,7 @@ char oracle(std::int64_t t, std::int64_t g, std::int64_t y, std::int64_t r) {
 }
 
 TEST(SignalPhaseProperty, MatchesStretchByStretchWalk) {
-    std::mt19937 rng(20261220);
-    auto pick = [&](int lo, int hi) {
-        return std::uniform_int_distribution<int>(lo, hi)(rng);
-    };
+    Random pick(20261220);
     for (int round = 0; round < 400; ++round) {
         const std::int64_t g = pick(0, 4), y = pick(0, 4), r = pick(0, 4);
         if (g + y + r == 0) continue;
