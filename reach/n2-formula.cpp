@@ -16,7 +16,74 @@
 #include <string>
 #include <vector>
 
-int main() {
+// g++ and clang++ share a vector extension: where it is there, columns
+// are tested in lanes, 4 at a time in 16 bytes (SSE2, NEON), or 8 in 32
+// bytes with AVX2. Other compilers test them in a plain loop.
+#if defined(__GNUC__) && !defined(REACH_PLAIN_LOOP)
+#define REACH_LANES 1
+#else
+#define REACH_LANES 0
+#endif
+
+// A portable x86-64 build of g++ carries main twice, for AVX2 and for the
+// baseline, and the loader picks the one the processor runs. clang++ 14
+// cannot do this for main; its builds go without.
+#if REACH_LANES && defined(CPU_DISPATCH) && defined(__x86_64__) && \
+    defined(__linux__) && defined(__GLIBC__) && !defined(__clang__) && \
+    !defined(__AVX2__)
+#define REACH_DISPATCH 1
+#define REACH_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define REACH_DISPATCH 0
+#define REACH_CLONES
+#endif
+
+// x > y in every lane: -1 where it holds, 0 where not. Where AVX-512 is
+// on, compares go through mask registers, which cost more to turn back
+// into lanes than the compare; the sign of y - x says the same. All values
+// compared lie in 0..2^31 - 1, so no difference overflows.
+#if defined(__AVX512VL__)
+#define REACH_GT(x, y) (((y) - (x)) >> 31)
+#else
+#define REACH_GT(x, y) ((x) > (y))
+#endif
+
+// One pass over the column limits for the four rows a[], `lanes` columns
+// at a time, from column b + 1 on; it leaves b at the first column it did
+// not test. A compare gives -1 for true, so subtracting it counts. The
+// test "j <= rowlim[1]" does not depend on the row: it is made once per
+// column and pass, and cm is collim[j] where it holds and 0 where not, so
+// "cm > a" is both tests of right then down (a is at least 1).
+#define REACH_LANE_PASS(lanes)                                            \
+    do {                                                                  \
+        constexpr std::int32_t w = sizeof(lanes) / sizeof(std::int32_t);  \
+        lanes bv = {};                                                    \
+        for (std::int32_t l = 0; l < w; ++l) bv[l] = l + 1 - w;           \
+        const lanes r1v = lanes{} + r1;                                   \
+        const lanes a0 = lanes{} + a[0], d0 = lanes{} + rd[0];            \
+        const lanes a1 = lanes{} + a[1], d1 = lanes{} + rd[1];            \
+        const lanes a2 = lanes{} + a[2], d2 = lanes{} + rd[2];            \
+        const lanes a3 = lanes{} + a[3], d3 = lanes{} + rd[3];            \
+        lanes s0 = {}, s1 = {}, s2 = {}, s3 = {};                         \
+        for (; b < m - (w - 1); b += w) {                                 \
+            bv += w;                                                      \
+            lanes c;                                                      \
+            std::memcpy(&c, col + b + 1, sizeof c);                       \
+            const lanes cm = c & REACH_GT(r1v, bv);                       \
+            s0 -= REACH_GT(cm, a0) | REACH_GT(d0, bv);                    \
+            s1 -= REACH_GT(cm, a1) | REACH_GT(d1, bv);                    \
+            s2 -= REACH_GT(cm, a2) | REACH_GT(d2, bv);                    \
+            s3 -= REACH_GT(cm, a3) | REACH_GT(d3, bv);                    \
+        }                                                                 \
+        for (std::int32_t l = 0; l < w; ++l) {                            \
+            row[0] += s0[l];                                              \
+            row[1] += s1[l];                                              \
+            row[2] += s2[l];                                              \
+            row[3] += s3[l];                                              \
+        }                                                                 \
+    } while (false)
+
+REACH_CLONES int main() {
     // Many pairs to read: no stdio syncing, and no flush before each read.
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
@@ -36,6 +103,18 @@ int main() {
     std::string what;
     std::int32_t got = 0;
     int sep = EOF;  // the character that ended the last token
+#if REACH_LANES
+    typedef std::int32_t lanes4 __attribute__((vector_size(16)));
+    typedef std::int32_t lanes8 __attribute__((vector_size(32)));
+#if defined(__AVX2__)
+    const bool wide = true;
+#elif REACH_DISPATCH
+    // Only the AVX2 copy of main finds it; the other runs without.
+    const bool wide = __builtin_cpu_supports("avx2");
+#else
+    const bool wide = false;
+#endif
+#endif
 
     // A token must end at whitespace or at the end of input, so "1-2" or
     // "7x" is rejected rather than read as two tokens or as 7. The character
@@ -111,27 +190,36 @@ int main() {
         // the form vector compares take. Whether a row lies in column 1's
         // run does not depend on the column, so it is decided once per row:
         // rd is rowlim[i] if it does and 0 if not, and 0 > b holds for no b.
-        // Two rows share each pass over collim, and without a branch per
-        // cell the pass vectorises. A row adds at most m - 1: 32 bits hold it.
-        for (std::int64_t pair = 1; pair < n; pair += 2) {
-            const std::int32_t a0 = static_cast<std::int32_t>(pair);
-            // With an odd number of rows to test, the last pass tests the
-            // last row twice and counts it once.
-            const std::int32_t a1 = a0 + 1 < n ? a0 + 1 : a0;
-            const std::int32_t rd0 =
-                a0 < c1 ? rowlim[static_cast<std::size_t>(a0) + 1] : 0;
-            const std::int32_t rd1 =
-                a1 < c1 ? rowlim[static_cast<std::size_t>(a1) + 1] : 0;
-            std::int32_t row0 = 0;
-            std::int32_t row1 = 0;
-            for (std::int32_t b = 1; b < m; ++b) {
+        // Four rows share each pass over collim. A row adds at most m - 1:
+        // 32 bits hold it.
+        for (std::int64_t pass = 1; pass < n; pass += 4) {
+            std::int32_t a[4];
+            std::int32_t rd[4];
+            std::int32_t row[4] = {0, 0, 0, 0};
+            for (int q = 0; q < 4; ++q) {
+                // Past the last row, the last row again, counted once.
+                a[q] = pass + q < n ? static_cast<std::int32_t>(pass + q) : n - 1;
+                rd[q] = a[q] < c1 ? rowlim[static_cast<std::size_t>(a[q]) + 1] : 0;
+            }
+            std::int32_t b = 1;
+#if REACH_LANES
+            if (wide) {
+                REACH_LANE_PASS(lanes8);
+            } else {
+                REACH_LANE_PASS(lanes4);
+            }
+#endif
+            // The columns left over from the lanes, or all of them.
+            for (; b < m; ++b) {
                 const std::int32_t c = col[b + 1];
                 const bool right = r1 > b;
-                row0 += (right & (c > a0)) | (rd0 > b);
-                row1 += (right & (c > a1)) | (rd1 > b);
+                for (int q = 0; q < 4; ++q) {
+                    row[q] += (right & (c > a[q])) | (rd[q] > b);
+                }
             }
-            count += row0;
-            if (a1 != a0) count += row1;
+            for (int q = 0; q < 4; ++q) {
+                if (q == 0 || a[q] != a[q - 1]) count += row[q];
+            }
         }
     }
 
