@@ -62,8 +62,8 @@ TEST_P(GreedyFill, Run) { check(program, GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Cases, GreedyFill, testing::ValuesIn(cases), case_name);
 
 TEST(GreedyFillMemory, KindArrayThatCannotBeHadIsAnError) {
-#ifdef SANITIZED
-    GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+#ifdef NO_ADDRESS_LIMIT
+    GTEST_SKIP() << "an address-space limit does not bound this build's allocations";
 #endif
     Limits limits;
     limits.address_mb = 512;

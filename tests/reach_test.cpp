@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Shared, ReachFormula, testing::ValuesIn(both), case_nam
 INSTANTIATE_TEST_SUITE_P(Own, ReachFormula, testing::ValuesIn(formula_only), case_name);
 
 TEST(ReachFormulaMemory, LimitsThatCannotBeHadAreAnError) {
-#ifdef SANITIZED
-    GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+#ifdef NO_ADDRESS_LIMIT
+    GTEST_SKIP() << "an address-space limit does not bound this build's allocations";
 #endif
     Limits limits;
     limits.address_mb = 512;

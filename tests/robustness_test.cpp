@@ -68,8 +68,9 @@ std::string garbage(Random& pick, bool small_sizes) {
     const bool tame = pick(0, 1) == 0;
     for (int i = 0; i < count; ++i) {
         if (i > 0) s += spaces[pick(0, 7)];
-        // Under the sanitizers an allocation beyond memory is their report,
-        // not the program's: keep the sizes small there.
+        // Where no address limit holds, an allocation beyond memory would
+        // fill the machine or end in the sanitizers' report: keep the sizes
+        // small there.
         s += token(pick, (small_sizes && i < 2) || (tame && pick(0, 9) != 0));
     }
     if (pick(0, 2) == 0) s += spaces[pick(0, 7)];
@@ -83,19 +84,19 @@ bool one_line(const std::string& s) {
 
 TEST_P(EveryProgram, GarbageEndsInAnAnswerOrACleanError) {
     const Program& p = GetParam();
-#ifdef SANITIZED
-    const bool sanitized = true;
+#ifdef NO_ADDRESS_LIMIT
+    const bool unlimited = true;
 #else
-    const bool sanitized = false;
+    const bool unlimited = false;
 #endif
     Limits limits;
     limits.seconds = 30;
     // Arrays that do not fit must fail as an error, not fill the machine.
-    if (p.big_arrays && !sanitized) limits.address_mb = 2048;
+    if (p.big_arrays && !unlimited) limits.address_mb = 2048;
     Random pick(20261220);
     int answers = 0;
     for (int round = 0; round < 2500; ++round) {
-        const std::string input = garbage(pick, p.big_arrays && sanitized);
+        const std::string input = garbage(pick, p.big_arrays && unlimited);
         const Result r = run(p.path, input, limits);
         const bool answer = r.status == 0 && r.signal == 0 && !r.timed_out &&
                             one_line(r.out) && r.err.empty();

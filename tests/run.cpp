@@ -61,7 +61,11 @@ Result run(const std::string& program, const std::string& input,
             setrlimit(RLIMIT_AS, &lim);
         }
         signal(SIGPIPE, SIG_DFL);
+#ifdef EMULATOR
+        execlp(EMULATOR, EMULATOR, program.c_str(), static_cast<char*>(nullptr));
+#else
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+#endif
         _exit(127);
     }
     in.close_end(0);
