@@ -116,10 +116,9 @@ long long oracle(int n, int m, const std::set<std::pair<int, int>>& used) {
     return static_cast<long long>(reached.size());
 }
 
-// A random grid and pairs: some repeated, some on the start cell, some
-// outside the grid (which changes nothing).
-void check_random_grid(Random& pick, int min_side, int max_side, int max_pairs) {
-    const int n = pick(min_side, max_side), m = pick(min_side, max_side);
+// Random pairs on an n x m grid: some repeated, some on the start cell,
+// some outside the grid (which changes nothing).
+void check_grid(Random& pick, int n, int m, int max_pairs) {
     const int k = pick(0, max_pairs);
     std::set<std::pair<int, int>> used;
     std::string pairs;
@@ -151,9 +150,25 @@ void check_random_grid(Random& pick, int min_side, int max_side, int max_pairs) 
     }
 }
 
+void check_random_grid(Random& pick, int min_side, int max_side, int max_pairs) {
+    const int n = pick(min_side, max_side);
+    const int m = pick(min_side, max_side);
+    check_grid(pick, n, m, max_pairs);
+}
+
 TEST(ReachProperty, SmallGridsMatchTheReachRule) {
     Random pick(20261220);
     for (int round = 0; round < 300; ++round) check_random_grid(pick, 1, 12, 30);
+}
+
+// reach-formula tests the cells of four rows at a time, in lanes of 4 or 8
+// columns with the rest one by one: every split of rows and columns
+// between lanes, passes and leftovers, up to two 8-column lanes and more.
+TEST(ReachProperty, EveryGridUpTo19x19MatchesTheReachRule) {
+    Random pick(19);
+    for (int n = 1; n <= 19; ++n) {
+        for (int m = 1; m <= 19; ++m) check_grid(pick, n, m, n * m / 6);
+    }
 }
 
 TEST(ReachProperty, LargeGridsMatchTheReachRule) {
