@@ -3,44 +3,76 @@
 #
 #   bench/run.sh [RUNS]
 #
-# Generates the inputs with bench/gen.cpp (deterministic), builds the
-# programs with the default flags and with NATIVE_ARCH=ON, builds the
-# references in bench/reference/ with the same compiler at -O3
-# -march=native, and times every command RUNS times (default 15) with
-# hyperfine, pinned to the last processor. The runs of the three builds are
-# interleaved, one of each per round in a rotating order, so that a machine
-# whose speed drifts slows them all alike. It reads peak memory with /usr/bin/time and, where
-# valgrind is present, counts instructions for the programs whose input
-# checks must cost nothing, and prints a markdown table. Everything goes
-# to build/bench.
+# Generates the inputs with bench/gen.cpp (deterministic) and builds the
+# programs the ways users build them: g++ Release, RelWithDebInfo and a
+# Debian package's flags (dpkg-buildflags), each with and without
+# CPU_DISPATCH; clang++ Release and RelWithDebInfo; g++ with NATIVE_ARCH.
+# It builds the references in bench/reference/ with g++ at -O2 and at -O3
+# -march=native, compares every build with the faster of the two, checks
+# that every build prints the reference's answer, and times every command
+# RUNS times (default 15) with hyperfine, pinned to the last processor.
+# The runs are interleaved, one of each command per round in a rotating
+# order, so that a machine whose speed drifts slows them all alike. It
+# reads peak memory with /usr/bin/time and, where valgrind is present,
+# counts instructions for the programs whose input checks must cost
+# nothing, against the -O2 reference (valgrind cannot run AVX-512 code).
+# It prints markdown tables. Everything goes to build/bench.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
 work=$root/build/bench
-cxx=${CXX:-g++}
 
 need=()
 command -v hyperfine >/dev/null || need+=(hyperfine)
 [ -x /usr/bin/time ] || need+=(time)
 command -v python3 >/dev/null || need+=(python3)
+command -v clang++ >/dev/null || need+=(clang)
+command -v dpkg-buildflags >/dev/null || need+=(dpkg-dev)
 if ((${#need[@]})); then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
 
-mkdir -p "$work/ref" "$work/data" "$work/json"
-for build in default native; do
-  flag=OFF
-  [ "$build" = native ] && flag=ON
-  cmake -S "$root" -B "$work/$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_COMPILER="$cxx" -DBUILD_TESTING=OFF -DNATIVE_ARCH=$flag >/dev/null
-  cmake --build "$work/$build" >/dev/null
-done
-for p in greedy-fill signal-phase reach-memory reach-formula; do
-  "$cxx" -std=c++17 -O3 -march=native -o "$work/ref/$p" "$root/bench/reference/$p.cpp"
-done
-"$cxx" -std=c++17 -O2 -o "$work/gen" "$root/bench/gen.cpp"
+debian_cxx="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+debian_ld=$(dpkg-buildflags --get LDFLAGS)
+# name, then the configure arguments of that build
+builds=(
+  "g++-release|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release"
+  "g++-relwithdebinfo|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
+  "g++-debian-flags|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=$debian_cxx|-DCMAKE_EXE_LINKER_FLAGS=$debian_ld"
+  "g++-release-baseline|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DCPU_DISPATCH=OFF"
+  "g++-relwithdebinfo-baseline|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo|-DCPU_DISPATCH=OFF"
+  "g++-debian-flags-baseline|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=$debian_cxx|-DCMAKE_EXE_LINKER_FLAGS=$debian_ld|-DCPU_DISPATCH=OFF"
+  "clang++-release|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release"
+  "clang++-relwithdebinfo|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
+  "g++-release-native|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
+)
+references=("reference-O2|-O2" "reference-O3-native|-O3 -march=native")
 
+mkdir -p "$work/data" "$work/json"
+names=()
+for b in "${builds[@]}"; do
+  IFS='|' read -r -a fields <<<"$b"
+  name=${fields[0]}
+  names+=("$name")
+  echo "building $name" >&2
+  cmake -S "$root" -B "$work/$name" -G Ninja -DBUILD_TESTING=OFF "${fields[@]:1}" >/dev/null
+  cmake --build "$work/$name" >/dev/null
+done
+for r in "${references[@]}"; do
+  name=${r%%|*}
+  names+=("$name")
+  mkdir -p "$work/$name"
+  for p in greedy-fill signal-phase reach-memory reach-formula; do
+    # shellcheck disable=SC2086 # the flags are words
+    g++ -std=c++17 ${r#*|} -o "$work/$name/$p" "$root/bench/reference/$p.cpp"
+  done
+done
+g++ -std=c++17 -O2 -o "$work/gen" "$root/bench/gen.cpp"
+
+# Only reach-formula's speed depends on how it is built; the others are
+# timed in the default and the native build.
+few=(g++-release g++-release-native reference-O2 reference-O3-native)
 # name, program, cell tests (0: throughput in input MB/s), generator arguments
 workloads=(
   "greedy-5M-kinds greedy-fill 0 greedy 5000000"
@@ -55,6 +87,7 @@ rows=()
 for w in "${workloads[@]}"; do
   read -r name program cells args <<<"$w"
   input=$work/data/$name.txt
+  # shellcheck disable=SC2086 # the generator's arguments are words
   [ -s "$input" ] || "$work/gen" $args >"$input"
   # Instructions are counted on a tenth of the greedy input: valgrind is slow.
   counted=$input
@@ -62,35 +95,46 @@ for w in "${workloads[@]}"; do
     counted=$work/data/$name.tenth.txt
     [ -s "$counted" ] || "$work/gen" greedy 500000 >"$counted"
   fi
+  timed=("${few[@]}")
+  [ "$program" = reach-formula ] && timed=("${names[@]}")
   echo "== $name" >&2
-  commands=("default:$work/default/$program" "native:$work/native/$program" "reference:$work/ref/$program")
+  want=$("$work/reference-O2/$program" <"$input")
+  for build in "${names[@]}"; do
+    [ "$("$work/$build/$program" <"$input")" = "$want" ] ||
+      { echo "$build/$program disagrees with the reference on $name" >&2; exit 1; }
+  done
   for ((r = 0; r < runs; r++)); do
     order=()
-    for ((c = 0; c < 3; c++)); do
-      entry=${commands[$(((r + c) % 3))]}
-      order+=(-n "${entry%%:*}" "taskset -c $cpu ${entry#*:} < $input")
+    for ((c = 0; c < ${#timed[@]}; c++)); do
+      build=${timed[$(((r + c) % ${#timed[@]}))]}
+      order+=(-n "$build" "taskset -c $cpu $work/$build/$program < $input")
     done
     warm=0
     ((r)) || warm=1
     hyperfine --style none --warmup "$warm" --runs 1 \
       --export-json "$work/json/$name.$r.json" "${order[@]}" >/dev/null
   done
-  for build in default native ref; do
-    answer=$("$work/$build/$program" <"$input")
-    [ "$answer" = "$("$work/ref/$program" <"$input")" ] ||
-      { echo "$build/$program disagrees with the reference on $name" >&2; exit 1; }
+  for build in "${timed[@]}"; do
     kb=$( { /usr/bin/time -f '%M' "$work/$build/$program" <"$input" >/dev/null; } 2>&1 | tail -1)
     instructions=0
     if [ "$program" = greedy-fill ] || [ "$program" = reach-memory ]; then
-      if command -v valgrind >/dev/null; then
-        instructions=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null \
-          "$work/$build/$program" <"$counted" 2>&1 >/dev/null | sed -n 's/.*refs: *//p' | tr -d ,)
+      # valgrind 3.19 stops at AVX-512 instructions: such a build gets no count.
+      if command -v valgrind >/dev/null &&
+        report=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+          "$work/$build/$program" <"$counted" 2>&1 >/dev/null); then
+        instructions=$(sed -n 's/.*refs: *//p' <<<"$report" | tr -d ,)
       fi
     fi
     rows+=("$name $build $kb $instructions")
   done
 done
 
+model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
+flags=$(grep -m1 '^flags' /proc/cpuinfo)
+has() { grep -qw "$1" <<<"$flags" && echo "$1" || echo "no $1"; }
+echo
+echo "One run on $(date +%F): $(nproc) cores of an $model ($(has avx2), $(has avx512f), $(has avx512bw)), $(. /etc/os-release && echo "$PRETTY_NAME"), $(g++ --version | head -1), $(clang++ --version | head -1)."
+echo
 python3 - "$work" "$runs" "${workloads[@]}" -- "${rows[@]}" <<'PY'
 import json, os, statistics, sys
 work, runs = sys.argv[1], int(sys.argv[2])
@@ -102,8 +146,19 @@ for row in args[split + 1:]:
     name, build, kb, instructions = row.split()
     peak[name, build] = int(kb)
     count[name, build] = int(instructions)
-print("| workload | build | median | throughput | peak memory | reference / build, time | reference / build, instructions |")
+refs = ("reference-O2", "reference-O3-native")
+# reach-formula's time over that of the -O2 transcription, and the most
+# each build may take.
+goals = {
+    "g++-release": (0.22, 0.35), "g++-relwithdebinfo": (0.22, 0.35),
+    "g++-debian-flags": (0.22, 0.35),
+    "g++-release-baseline": (0.45, 0.55), "g++-relwithdebinfo-baseline": (0.45, 0.55),
+    "g++-debian-flags-baseline": (0.45, 0.55),
+    "clang++-release": (0.60, 0.70), "clang++-relwithdebinfo": (0.60, 0.70),
+}
+print("| workload | build | median | throughput | peak memory | faster reference / build, time | -O2 reference / build, instructions |")
 print("|---|---|---:|---:|---:|---:|---:|")
+medians = {}
 for name, program, cells, *_ in workloads:
     times = {}
     for r in range(runs):
@@ -111,20 +166,43 @@ for name, program, cells, *_ in workloads:
         for result in data["results"]:
             times.setdefault(result["command"], []).extend(result["times"])
     median = {build: statistics.median(t) for build, t in times.items()}
+    medians[name] = median
+    best = min(refs, key=lambda ref: median[ref])
     size = os.path.getsize(os.path.join(work, "data", name + ".txt"))
-    for build, key in (("default", "default"), ("native", "native"), ("reference", "ref")):
-        t = median[build]
+    for build, t in median.items():
         if int(cells):
             rate = f"{int(cells) / t / 1e9:.3g} tests/ns"
         elif size < 4096:
             rate = f"({size} bytes in)"
         else:
             rate = f"{size / t / 1e6:.1f} MB/s"
-        ratio = "" if build == "reference" else f"{median['reference'] / t:.2f}×"
+        label = build + (" (the faster)" if build == best else "")
+        ratio = "" if build in refs else f"{median[best] / t:.2f}×"
         counted = ""
-        if build != "reference" and count[name, key] and count[name, "ref"]:
-            counted = f"{count[name, 'ref'] / count[name, key]:.3f}×"
-        print(f"| {name} | {build} | {t * 1000:.1f} ms | {rate} | "
-              f"{peak[name, key] / 1024:.1f} MB | {ratio} | {counted} |")
-print(f"\nMedian of {runs} interleaved runs each.")
+        if build not in refs and count[name, build] and count[name, "reference-O2"]:
+            counted = f"{count[name, 'reference-O2'] / count[name, build]:.3f}×"
+        print(f"| {name} | {label} | {t * 1000:.1f} ms | {rate} | "
+              f"{peak[name, build] / 1024:.1f} MB | {ratio} | {counted} |")
+print(f"\nMedian of {runs} interleaved runs each.\n")
+formula = [w[0] for w in workloads if w[1] == "reach-formula"]
+print("reach-formula's time over that of the transcription built with g++ -O2 (goal in brackets):\n")
+print("| build | " + " | ".join(formula) + " |")
+print("|---|" + "---:|" * len(formula))
+for build in medians[formula[0]]:
+    if build in refs:
+        continue
+    cells = []
+    for i, name in enumerate(formula):
+        share = medians[name][build] / medians[name]["reference-O2"]
+        goal = goals.get(build)
+        verdict = ""
+        if goal:
+            verdict = f" (≤ {goal[i]:.2f}{'' if share <= goal[i] else ', missed'})"
+        cells.append(f"{share:.2f}{verdict}")
+    print(f"| {build} | " + " | ".join(cells) + " |")
+native = "g++-release-native"
+print()
+for name in formula:
+    print(f"{name}: portable g++ Release over the native build: "
+          f"{medians[name]['g++-release'] / medians[name][native]:.2f}×")
 PY
