@@ -203,6 +203,6 @@ for build in medians[formula[0]]:
 native = "g++-release-native"
 print()
 for name in formula:
-    print(f"{name}: portable g++ Release over the native build: "
+    print(f"- {name}: portable g++ Release over the native build: "
           f"{medians[name]['g++-release'] / medians[name][native]:.2f}×")
 PY
