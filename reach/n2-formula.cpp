@@ -38,6 +38,14 @@
 #define REACH_CLONES
 #endif
 
+// Lanes of 8 are built only where they can run: with AVX2 on, or for the
+// AVX2 copy of main.
+#if REACH_LANES && (defined(__AVX2__) || REACH_DISPATCH)
+#define REACH_WIDE 1
+#else
+#define REACH_WIDE 0
+#endif
+
 // x > y in every lane: -1 where it holds, 0 where not. Where AVX-512 is
 // on, compares go through mask registers, which cost more to turn back
 // into lanes than the compare; the sign of y - x says the same. All values
@@ -105,14 +113,14 @@ REACH_CLONES int main() {
     int sep = EOF;  // the character that ended the last token
 #if REACH_LANES
     typedef std::int32_t lanes4 __attribute__((vector_size(16)));
+#endif
+#if REACH_WIDE
     typedef std::int32_t lanes8 __attribute__((vector_size(32)));
-#if defined(__AVX2__)
-    const bool wide = true;
-#elif REACH_DISPATCH
+#if REACH_DISPATCH
     // Only the AVX2 copy of main finds it; the other runs without.
     const bool wide = __builtin_cpu_supports("avx2");
 #else
-    const bool wide = false;
+    const bool wide = true;
 #endif
 #endif
 
@@ -202,12 +210,14 @@ REACH_CLONES int main() {
                 rd[q] = a[q] < c1 ? rowlim[static_cast<std::size_t>(a[q]) + 1] : 0;
             }
             std::int32_t b = 1;
-#if REACH_LANES
+#if REACH_WIDE
             if (wide) {
                 REACH_LANE_PASS(lanes8);
             } else {
                 REACH_LANE_PASS(lanes4);
             }
+#elif REACH_LANES
+            REACH_LANE_PASS(lanes4);
 #endif
             // The columns left over from the lanes, or all of them.
             for (; b < m; ++b) {
