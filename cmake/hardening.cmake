@@ -1,12 +1,15 @@
 # The hardening that distributions build with, on project_options: stack
 # protector, stack clash protection, control-flow protection where the
 # target has it, _FORTIFY_SOURCE, PIE, and full RELRO with immediate
-# binding. The programs read input from anywhere.
+# binding; on Windows, ASLR with high-entropy addresses and DEP. The
+# programs read input from anywhere.
 #
 # Flags the user passes win: a kind of flag is added only where the user's
-# own compile or link flags leave it unset, and only if the compiler takes it.
+# own compile or link flags leave it unset, and only if the compiler or
+# the linker takes it, so every toolchain builds by default.
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
+include(CheckLinkerFlag)
 include(CheckPIESupported)
 
 string(TOUPPER "${CMAKE_BUILD_TYPE}" hardening_type)
@@ -23,7 +26,26 @@ function(hardening_flag unless flag variable)
 endfunction()
 
 hardening_flag("-f(no-)?stack-protector" -fstack-protector-strong HAVE_STACK_PROTECTOR_STRONG)
-hardening_flag("-f(no-)?stack-clash-protection" -fstack-clash-protection HAVE_STACK_CLASH_PROTECTION)
+# Where the guard lives in a library of its own (MinGW-w64's libssp), the
+# link needs the flag too.
+if(HAVE_STACK_PROTECTOR_STRONG AND NOT hardening_user MATCHES "-f(no-)?stack-protector")
+  target_link_options(project_options INTERFACE -fstack-protector-strong)
+  set(hardening_link_ssp -fstack-protector-strong)
+endif()
+# The probes matter for frames beyond a page, and MinGW-w64's g++ 12 fails
+# on just those (it probes them anyway): try the flag on such a frame.
+if(NOT hardening_user MATCHES "-f(no-)?stack-clash-protection")
+  set(CMAKE_REQUIRED_FLAGS -fstack-clash-protection)
+  check_cxx_source_compiles("#include <cstdio>
+int main() {
+    char buf[65536];
+    return static_cast<int>(std::fread(buf, 1, sizeof buf, stdin));
+}" HAVE_STACK_CLASH_PROTECTION FAIL_REGEX "unused|unknown|unrecognized|not supported")
+  unset(CMAKE_REQUIRED_FLAGS)
+  if(HAVE_STACK_CLASH_PROTECTION)
+    target_compile_options(project_options INTERFACE -fstack-clash-protection)
+  endif()
+endif()
 hardening_flag("-f(no-)?cf-protection|-mbranch-protection" -fcf-protection HAVE_CF_PROTECTION)
 if(NOT HAVE_CF_PROTECTION)
   hardening_flag("-f(no-)?cf-protection|-mbranch-protection" -mbranch-protection=standard
@@ -37,6 +59,18 @@ check_cxx_source_compiles("#ifdef _FORTIFY_SOURCE
 #error set already
 #endif
 int main() { return 0; }" HAVE_NO_FORTIFY_DEFAULT)
+# Some C libraries keep the checked calls in a library of their own: add
+# the define only where a checked call links.
+set(CMAKE_REQUIRED_FLAGS "-O2 ${hardening_link_ssp}")
+set(CMAKE_REQUIRED_DEFINITIONS -D_FORTIFY_SOURCE=2)
+check_cxx_source_compiles("#include <cstring>
+int main(int argc, char** argv) {
+    char buf[8];
+    std::strcpy(buf, argv[argc - 1]);
+    return buf[0];
+}" HAVE_FORTIFY_LINK)
+unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_DEFINITIONS)
 set(hardening_optimised 0)
 if(CMAKE_CONFIGURATION_TYPES)
   set(hardening_optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
@@ -47,7 +81,7 @@ else()
     set(hardening_optimised 1)
   endif()
 endif()
-if(HAVE_NO_FORTIFY_DEFAULT AND NOT SANITIZE AND NOT COVERAGE AND
+if(HAVE_NO_FORTIFY_DEFAULT AND HAVE_FORTIFY_LINK AND NOT SANITIZE AND NOT COVERAGE AND
    NOT hardening_user MATCHES "_FORTIFY_SOURCE|-fsanitize")
   target_compile_definitions(project_options INTERFACE
     $<${hardening_optimised}:_FORTIFY_SOURCE=2>)
@@ -58,6 +92,17 @@ if(NOT hardening_user MATCHES "-f(no-)?(pie|PIE|pic|PIC)( |$)" AND
   check_pie_supported(LANGUAGES CXX)
   set_property(TARGET project_options PROPERTY INTERFACE_POSITION_INDEPENDENT_CODE ON)
 endif()
+# ELF: read-only relocations, bound at start. PE: ASLR with 64-bit
+# addresses, and no code run from data pages.
 if(NOT hardening_user_link MATCHES "-z,? ?(lazy|norelro)")
-  target_link_options(project_options INTERFACE LINKER:-z,relro,-z,now)
+  check_linker_flag(CXX LINKER:-z,relro,-z,now HAVE_RELRO_NOW)
+  if(HAVE_RELRO_NOW)
+    target_link_options(project_options INTERFACE LINKER:-z,relro,-z,now)
+  endif()
+endif()
+if(NOT hardening_user_link MATCHES "(dynamicbase|high-entropy-va|nxcompat)")
+  check_linker_flag(CXX LINKER:--dynamicbase,--high-entropy-va,--nxcompat HAVE_PE_ASLR_DEP)
+  if(HAVE_PE_ASLR_DEP)
+    target_link_options(project_options INTERFACE LINKER:--dynamicbase,--high-entropy-va,--nxcompat)
+  endif()
 endif()

@@ -53,9 +53,17 @@ int main() {
     }
 
     if (kinds > 0) {
-        try {
-            a.resize(static_cast<std::size_t>(kinds));
-        } catch (const std::bad_alloc&) {
+        // Where size_t is 32 bits, the array may be beyond what a vector
+        // can address at all; that is out of memory too, not a crash.
+        bool had = static_cast<std::size_t>(kinds) <= a.max_size();
+        if (had) {
+            try {
+                a.resize(static_cast<std::size_t>(kinds));
+            } catch (const std::bad_alloc&) {
+                had = false;
+            }
+        }
+        if (!had) {
             std::cerr << "greedy-fill: not enough memory for " << kinds
                       << " kinds\n";
             return 1;

@@ -149,10 +149,19 @@ REACH_CLONES int main() {
     // An empty grid counts nothing and needs no limits; its pairs are still
     // read, so that it fails on bad input as any other grid does.
     if (n > 0 && m > 0) {
-        try {
-            rowlim.assign(static_cast<std::size_t>(n) + 1, m);
-            collim.assign(static_cast<std::size_t>(m) + 1, n);
-        } catch (const std::bad_alloc&) {
+        // Where size_t is 32 bits, an array may be beyond what a vector can
+        // address at all; that is out of memory too, not a crash.
+        bool had = static_cast<std::size_t>(n) < rowlim.max_size() &&
+                   static_cast<std::size_t>(m) < collim.max_size();
+        if (had) {
+            try {
+                rowlim.assign(static_cast<std::size_t>(n) + 1, m);
+                collim.assign(static_cast<std::size_t>(m) + 1, n);
+            } catch (const std::bad_alloc&) {
+                had = false;
+            }
+        }
+        if (!had) {
             std::cerr << "reach-formula: not enough memory for " << n
                       << " rows and " << m << " columns\n";
             return 1;

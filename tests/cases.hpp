@@ -46,8 +46,15 @@ inline void PrintTo(const Case& c, std::ostream* os) {
     *os << '"' << c.input.substr(0, 200) << '"';
 }
 
+// The name a program gives itself in its messages: its file name, without
+// the ".exe" of Windows.
 inline std::string base_name(const std::string& path) {
-    return path.substr(path.find_last_of('/') + 1);
+    std::string name = path.substr(path.find_last_of("/\\") + 1);
+    const std::string exe = ".exe";
+    if (name.size() > exe.size() && name.compare(name.size() - exe.size(), exe.size(), exe) == 0) {
+        name.resize(name.size() - exe.size());
+    }
+    return name;
 }
 
 // An answer is one line on standard output and exit status 0; an error is

@@ -31,6 +31,9 @@ class EveryProgram : public testing::TestWithParam<Program> {};
 INSTANTIATE_TEST_SUITE_P(All, EveryProgram, testing::ValuesIn(programs), program_name);
 
 TEST_P(EveryProgram, LostAnswerIsAnError) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no device that refuses every write";
+#endif
     Limits limits;
     limits.out_path = "/dev/full";
     const Result r = run(GetParam().path, GetParam().input, limits);

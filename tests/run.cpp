@@ -1,5 +1,161 @@
 #include "run.hpp"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+#ifdef _WIN32
+// Windows: CreateProcess with three pipes, a thread per pipe so that no
+// pipe can fill while another waits, and TerminateProcess on the deadline.
+#include <windows.h>
+
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
+}
+
+struct Handle {
+    HANDLE h = nullptr;
+    Handle() = default;
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() { reset(); }
+    void reset() {
+        if (h != nullptr && h != INVALID_HANDLE_VALUE) CloseHandle(h);
+        h = nullptr;
+    }
+};
+
+// A pipe whose end `child` (0 read, 1 write) the child inherits.
+void make_pipe(Handle& read_end, Handle& write_end, int child) {
+    SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+    if (!CreatePipe(&read_end.h, &write_end.h, &sa, 0)) fail("CreatePipe");
+    if (!SetHandleInformation(child == 0 ? write_end.h : read_end.h,
+                              HANDLE_FLAG_INHERIT, 0)) {
+        fail("SetHandleInformation");
+    }
+}
+
+struct Feed {
+    HANDLE pipe;
+    const std::string* input;
+};
+
+DWORD WINAPI feed(void* arg) {
+    auto* f = static_cast<Feed*>(arg);
+    std::size_t sent = 0;
+    // The program may stop reading before the end: that is fine.
+    while (sent < f->input->size()) {
+        DWORD n = 0;
+        const DWORD chunk = static_cast<DWORD>(
+            std::min<std::size_t>(f->input->size() - sent, 65536));
+        if (!WriteFile(f->pipe, f->input->data() + sent, chunk, &n, nullptr)) break;
+        sent += n;
+    }
+    CloseHandle(f->pipe);
+    return 0;
+}
+
+struct Drain {
+    HANDLE pipe;
+    std::string* to;
+};
+
+DWORD WINAPI drain(void* arg) {
+    auto* d = static_cast<Drain*>(arg);
+    char buf[65536];
+    DWORD n = 0;
+    while (ReadFile(d->pipe, buf, sizeof buf, &n, nullptr) && n > 0) d->to->append(buf, n);
+    return 0;
+}
+
+// Text mode writes "\r\n" for each line end; read it back as text does.
+std::string as_text(const std::string& s) {
+    std::string t;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') continue;
+        t += s[i];
+    }
+    return t;
+}
+
+}  // namespace
+
+Result run(const std::string& program, const std::string& input,
+           const Limits& limits) {
+    Handle in_r, in_w, out_r, out_w, err_r, err_w, file;
+    make_pipe(in_r, in_w, 0);
+    make_pipe(out_r, out_w, 1);
+    make_pipe(err_r, err_w, 1);
+    HANDLE out = out_w.h;
+    if (!limits.out_path.empty()) {
+        SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+        file.h = CreateFileA(limits.out_path.c_str(), GENERIC_WRITE, FILE_SHARE_WRITE,
+                             &sa, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file.h == INVALID_HANDLE_VALUE) fail("CreateFile");
+        out = file.h;
+    }
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = in_r.h;
+    si.hStdOutput = out;
+    si.hStdError = err_w.h;
+    std::string command = "\"" + program + "\"";
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, TRUE, 0,
+                        nullptr, nullptr, &si, &pi)) {
+        fail("CreateProcess");
+    }
+    Handle process, thread;
+    process.h = pi.hProcess;
+    thread.h = pi.hThread;
+    in_r.reset();
+    out_w.reset();
+    err_w.reset();
+    file.reset();
+
+    Result r;
+    std::string out_bytes, err_bytes;
+    Feed f{in_w.h, &input};
+    in_w.h = nullptr;  // the feeding thread closes it
+    Drain d_out{out_r.h, &out_bytes};
+    Drain d_err{err_r.h, &err_bytes};
+    HANDLE threads[3] = {CreateThread(nullptr, 0, feed, &f, 0, nullptr),
+                         CreateThread(nullptr, 0, drain, &d_out, 0, nullptr),
+                         CreateThread(nullptr, 0, drain, &d_err, 0, nullptr)};
+    for (HANDLE t : threads) {
+        if (t == nullptr) {
+            TerminateProcess(process.h, 1);
+            std::abort();  // a thread that reads or writes a pipe is gone
+        }
+    }
+    const DWORD ms = static_cast<DWORD>(limits.seconds * 1000);
+    if (WaitForSingleObject(process.h, ms) == WAIT_TIMEOUT) {
+        r.timed_out = true;
+        TerminateProcess(process.h, 1);
+        WaitForSingleObject(process.h, INFINITE);
+    }
+    WaitForMultipleObjects(3, threads, TRUE, INFINITE);
+    for (HANDLE t : threads) CloseHandle(t);
+    r.out = as_text(out_bytes);
+    r.err = as_text(err_bytes);
+    DWORD code = 0;
+    GetExitCodeProcess(process.h, &code);
+    // Exit codes from 0xC0000000 up are exceptions: a crash, not an exit.
+    if (!r.timed_out && code >= 0xC0000000u) {
+        r.signal = static_cast<int>(code & 0x7fffffff);
+    } else if (!r.timed_out) {
+        r.status = static_cast<int>(code);
+    }
+    return r;
+}
+
+#else
+// POSIX: fork and exec with three pipes, polled until the deadline.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -7,11 +163,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstdlib>
-#include <stdexcept>
-#include <system_error>
 
 namespace {
 
@@ -126,6 +278,8 @@ Result run(const std::string& program, const std::string& input,
     if (WIFSIGNALED(status) && !r.timed_out) r.signal = WTERMSIG(status);
     return r;
 }
+
+#endif
 
 std::string describe(const Result& r) {
     if (r.timed_out) return "timed out";

@@ -1,0 +1,10 @@
+# Cross build for 64-bit Windows with MinGW-w64, run under wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR AMD64)
+set(cross_triple x86_64-w64-mingw32)
+set(cross_emulator wine)
+# The POSIX thread model: GoogleTest needs std::mutex, which the win32
+# model of g++ 12 lacks.
+set(cross_variant -posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)
