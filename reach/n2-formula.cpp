@@ -16,30 +16,43 @@
 #include <string>
 #include <vector>
 
-// g++ and clang++ share a vector extension: where it is there, columns
-// are tested in lanes, 4 at a time in 16 bytes (SSE2, NEON), or 8 in 32
-// bytes with AVX2. Other compilers test them in a plain loop.
+// g++ and clang++ share a vector extension. Where the target has a vector
+// unit for it, columns are tested in lanes: 4 at a time in 16 bytes (SSE2,
+// NEON), or 8 in 32 bytes with AVX2. Elsewhere the compiler would lower
+// the lanes to slower scalar code, so other targets and other compilers
+// take the plain loop, two columns to a 64-bit word where words are that
+// wide.
 #if defined(__GNUC__) && !defined(REACH_PLAIN_LOOP)
 #define REACH_LANES 1
 #else
 #define REACH_LANES 0
 #endif
 
-// A portable x86-64 build of g++ carries main twice, for AVX2 and for the
-// baseline, and the loader picks the one the processor runs. clang++ 14
-// cannot do this for main; its builds go without.
-#if REACH_LANES && defined(CPU_DISPATCH) && defined(__x86_64__) && \
-    defined(__linux__) && defined(__GLIBC__) && !defined(__clang__) && \
-    !defined(__AVX2__)
+// A portable x86 build of g++ carries the count more than once, for AVX2
+// and for the baseline (and on 32-bit x86, whose baseline has no SSE2, for
+// SSE2 as well), and the loader picks the copy the processor runs.
+// clang++ 14 has no target_clones; its builds go without.
+#if REACH_LANES && defined(CPU_DISPATCH) && \
+    (defined(__x86_64__) || defined(__i386__)) && defined(__linux__) && \
+    defined(__GLIBC__) && !defined(__clang__) && !defined(__AVX2__)
 #define REACH_DISPATCH 1
+#if defined(__SSE2__)
 #define REACH_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define REACH_CLONES __attribute__((target_clones("avx2", "sse2", "default")))
+#endif
 #else
 #define REACH_DISPATCH 0
 #define REACH_CLONES
 #endif
 
-// Lanes of 8 are built only where they can run: with AVX2 on, or for the
-// AVX2 copy of main.
+// Lanes are built only where they can run: with the vector unit on, or
+// for the copies of the count that have it.
+#if REACH_LANES && (defined(__SSE2__) || defined(__ARM_NEON) || REACH_DISPATCH)
+#define REACH_NARROW 1
+#else
+#define REACH_NARROW 0
+#endif
 #if REACH_LANES && (defined(__AVX2__) || REACH_DISPATCH)
 #define REACH_WIDE 1
 #else
@@ -91,7 +104,139 @@
         }                                                                 \
     } while (false)
 
-REACH_CLONES int main() {
+// The count of reached cells, from the limits of an n x m grid (n and m
+// at least 1). Where the processor is picked at run time, this is the
+// function the loader picks a copy of: main cannot be that function, as
+// a static link takes the address of main before the pick is made.
+REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
+                                             const std::int32_t* col,
+                                             std::int32_t n, std::int32_t m) {
+#if REACH_NARROW
+    typedef std::int32_t lanes4 __attribute__((vector_size(16)));
+#endif
+#if REACH_WIDE
+    typedef std::int32_t lanes8 __attribute__((vector_size(32)));
+#endif
+    // Columns per lane pass: 0 for the plain loop alone. Each copy finds
+    // the width that it was built for.
+#if REACH_DISPATCH
+    const int width = __builtin_cpu_supports("avx2")   ? 8
+                      : __builtin_cpu_supports("sse2") ? 4
+                                                       : 0;
+#elif REACH_WIDE
+    const int width = 8;
+#elif REACH_NARROW
+    const int width = 4;
+#endif
+    // The plain loop's word: two 32-bit lanes where 64-bit arithmetic is
+    // native, one elsewhere. lo has a 1 in the low bit of every lane, hi
+    // the top bit.
+#if UINTPTR_MAX > 0xFFFFFFFFu
+    typedef std::uint64_t word;
+#else
+    typedef std::uint32_t word;
+#endif
+    constexpr int per_word = sizeof(word) / sizeof(std::uint32_t);
+    constexpr word lo = static_cast<word>(~word{0} / 0xFFFFFFFFu);
+    constexpr word hi = static_cast<word>(lo << 31);
+    const std::int32_t r1 = rowlim[1];
+    const std::int32_t c1 = col[1];
+    // One move along row 1, or down column 1.
+    std::int64_t count = static_cast<std::int64_t>(r1) + c1 - 2;
+    // Every other cell is tested: right then down, or down then right.
+    // With row i = a + 1 and column j = b + 1, "limit >= i" is
+    // "limit > a" and "limit >= j" is "limit > b": the same tests in
+    // the form vector compares take. Whether a row lies in column 1's
+    // run does not depend on the column, so it is decided once per row:
+    // rd is rowlim[i] if it does and 0 if not, and 0 > b holds for no b.
+    // Four rows share each pass over collim. A row adds at most m - 1:
+    // 32 bits hold it.
+    for (std::int64_t pass = 1; pass < n; pass += 4) {
+        std::int32_t a[4];
+        std::int32_t rd[4];
+        std::int32_t row[4] = {0, 0, 0, 0};
+        for (int q = 0; q < 4; ++q) {
+            // Past the last row, the last row again, counted once.
+            a[q] = pass + q < n ? static_cast<std::int32_t>(pass + q) : n - 1;
+            rd[q] = a[q] < c1 ? rowlim[a[q] + 1] : 0;
+        }
+        std::int32_t b = 1;
+#if REACH_WIDE
+        if (width == 8) REACH_LANE_PASS(lanes8);
+#endif
+#if REACH_NARROW
+        if (width == 4) REACH_LANE_PASS(lanes4);
+#endif
+        // The plain loop, from wherever the lanes stopped: per_word
+        // columns to a word. A lane's "x >= y", for x and y in
+        // 0..2^31 - 1, is the top bit of (x + 2^31) - y, and no lane
+        // borrows from the next. Columns up to rowlim[1] are tested
+        // both ways; beyond it only down then right can hold.
+        {
+            // Written out per row: compilers at -O2 keep a loop over four
+            // rows as a loop, through memory.
+            const word a0 = static_cast<word>(static_cast<std::uint32_t>(a[0]) + 1u) * lo;
+            const word a1 = static_cast<word>(static_cast<std::uint32_t>(a[1]) + 1u) * lo;
+            const word a2 = static_cast<word>(static_cast<std::uint32_t>(a[2]) + 1u) * lo;
+            const word a3 = static_cast<word>(static_cast<std::uint32_t>(a[3]) + 1u) * lo;
+            const word d0 = (static_cast<word>(static_cast<std::uint32_t>(rd[0])) * lo) | hi;
+            const word d1 = (static_cast<word>(static_cast<std::uint32_t>(rd[1])) * lo) | hi;
+            const word d2 = (static_cast<word>(static_cast<std::uint32_t>(rd[2])) * lo) | hi;
+            const word d3 = (static_cast<word>(static_cast<std::uint32_t>(rd[3])) * lo) | hi;
+            word h0 = 0, h1 = 0, h2 = 0, h3 = 0;
+            // jv holds the column numbers j = b + 1 of the next word's
+            // lanes, laid out as the loaded limits are.
+            std::uint32_t first[per_word];
+            for (int l = 0; l < per_word; ++l) {
+                first[l] = static_cast<std::uint32_t>(b) + 1u + static_cast<std::uint32_t>(l);
+            }
+            word jv;
+            std::memcpy(&jv, first, sizeof jv);
+            for (; b < r1 - (per_word - 1); b += per_word, jv += per_word * lo) {
+                word c;
+                std::memcpy(&c, col + b + 1, sizeof c);
+                c |= hi;
+                h0 += (((c - a0) | (d0 - jv)) >> 31) & lo;
+                h1 += (((c - a1) | (d1 - jv)) >> 31) & lo;
+                h2 += (((c - a2) | (d2 - jv)) >> 31) & lo;
+                h3 += (((c - a3) | (d3 - jv)) >> 31) & lo;
+            }
+            if (per_word > 1 && b < r1) {
+                // One column left before rowlim[1]: count it in one lane.
+                const std::int32_t c = col[b + 1];
+                for (int q = 0; q < 4; ++q) row[q] += (c > a[q]) | (rd[q] > b);
+                ++b;
+                jv += lo;
+            }
+            for (; b < m - (per_word - 1); b += per_word, jv += per_word * lo) {
+                h0 += ((d0 - jv) >> 31) & lo;
+                h1 += ((d1 - jv) >> 31) & lo;
+                h2 += ((d2 - jv) >> 31) & lo;
+                h3 += ((d3 - jv) >> 31) & lo;
+            }
+            const word hits[4] = {h0, h1, h2, h3};
+            for (int q = 0; q < 4; ++q) {
+                std::uint32_t part[per_word];
+                std::memcpy(part, &hits[q], sizeof part);
+                for (int l = 0; l < per_word; ++l) row[q] += static_cast<std::int32_t>(part[l]);
+            }
+        }
+        // The columns left over, one by one.
+        for (; b < m; ++b) {
+            const std::int32_t c = col[b + 1];
+            const bool right = r1 > b;
+            for (int q = 0; q < 4; ++q) {
+                row[q] += (right & (c > a[q])) | (rd[q] > b);
+            }
+        }
+        for (int q = 0; q < 4; ++q) {
+            if (q == 0 || a[q] != a[q - 1]) count += row[q];
+        }
+    }
+    return count;
+}
+
+int main() {
     // Many pairs to read: no stdio syncing, and no flush before each read.
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
@@ -111,19 +256,6 @@ REACH_CLONES int main() {
     std::string what;
     std::int32_t got = 0;
     int sep = EOF;  // the character that ended the last token
-#if REACH_LANES
-    typedef std::int32_t lanes4 __attribute__((vector_size(16)));
-#endif
-#if REACH_WIDE
-    typedef std::int32_t lanes8 __attribute__((vector_size(32)));
-#if REACH_DISPATCH
-    // Only the AVX2 copy of main finds it; the other runs without.
-    const bool wide = __builtin_cpu_supports("avx2");
-#else
-    const bool wide = true;
-#endif
-#endif
-
     // A token must end at whitespace or at the end of input, so "1-2" or
     // "7x" is rejected rather than read as two tokens or as 7. The character
     // that ends a token is taken with it: one call, where a look costs two.
@@ -195,52 +327,7 @@ REACH_CLONES int main() {
         }
     }
 
-    if (n > 0 && m > 0) {
-        const std::int32_t r1 = rowlim[1];
-        const std::int32_t c1 = collim[1];
-        const std::int32_t* const col = collim.data();
-        // One move along row 1, or down column 1.
-        count = static_cast<std::int64_t>(r1) + c1 - 2;
-        // Every other cell is tested: right then down, or down then right.
-        // With row i = a + 1 and column j = b + 1, "limit >= i" is
-        // "limit > a" and "limit >= j" is "limit > b": the same tests in
-        // the form vector compares take. Whether a row lies in column 1's
-        // run does not depend on the column, so it is decided once per row:
-        // rd is rowlim[i] if it does and 0 if not, and 0 > b holds for no b.
-        // Four rows share each pass over collim. A row adds at most m - 1:
-        // 32 bits hold it.
-        for (std::int64_t pass = 1; pass < n; pass += 4) {
-            std::int32_t a[4];
-            std::int32_t rd[4];
-            std::int32_t row[4] = {0, 0, 0, 0};
-            for (int q = 0; q < 4; ++q) {
-                // Past the last row, the last row again, counted once.
-                a[q] = pass + q < n ? static_cast<std::int32_t>(pass + q) : n - 1;
-                rd[q] = a[q] < c1 ? rowlim[static_cast<std::size_t>(a[q]) + 1] : 0;
-            }
-            std::int32_t b = 1;
-#if REACH_WIDE
-            if (wide) {
-                REACH_LANE_PASS(lanes8);
-            } else {
-                REACH_LANE_PASS(lanes4);
-            }
-#elif REACH_LANES
-            REACH_LANE_PASS(lanes4);
-#endif
-            // The columns left over from the lanes, or all of them.
-            for (; b < m; ++b) {
-                const std::int32_t c = col[b + 1];
-                const bool right = r1 > b;
-                for (int q = 0; q < 4; ++q) {
-                    row[q] += (right & (c > a[q])) | (rd[q] > b);
-                }
-            }
-            for (int q = 0; q < 4; ++q) {
-                if (q == 0 || a[q] != a[q - 1]) count += row[q];
-            }
-        }
-    }
+    if (n > 0 && m > 0) count = count_cells(rowlim.data(), collim.data(), n, m);
 
     errno = 0;
     std::cout << count << '\n' << std::flush;

@@ -162,8 +162,10 @@ TEST(ReachProperty, SmallGridsMatchTheReachRule) {
 }
 
 // reach-formula tests the cells of four rows at a time, in lanes of 4 or 8
-// columns with the rest one by one: every split of rows and columns
-// between lanes, passes and leftovers, up to two 8-column lanes and more.
+// columns or words of 2, with the rest one by one, and the columns up to
+// rowlim[1] apart from those beyond: every split of rows and columns
+// between lanes, words, passes and leftovers, up to two 8-column lanes
+// and more.
 TEST(ReachProperty, EveryGridUpTo19x19MatchesTheReachRule) {
     Random pick(19);
     for (int n = 1; n <= 19; ++n) {
