@@ -7,6 +7,10 @@
 # programs the ways users build them: g++ Release, RelWithDebInfo and a
 # Debian package's flags (dpkg-buildflags), each with and without
 # CPU_DISPATCH; clang++ Release and RelWithDebInfo; g++ with NATIVE_ARCH.
+# Without vector units: the default build for 32-bit x86 (static, run
+# natively), the same without CPU_DISPATCH (no SSE2), and the plain loop
+# on x86-64 with the vectoriser off, each against the transcription built
+# the same way.
 # It builds the references in bench/reference/ with g++ at -O2 and at -O3
 # -march=native, compares every build with the faster of the two, checks
 # that every build prints the reference's answer, and times every command
@@ -28,6 +32,7 @@ command -v hyperfine >/dev/null || need+=(hyperfine)
 command -v python3 >/dev/null || need+=(python3)
 command -v clang++ >/dev/null || need+=(clang)
 command -v dpkg-buildflags >/dev/null || need+=(dpkg-dev)
+command -v i686-linux-gnu-g++ >/dev/null || need+=(g++-i686-linux-gnu)
 if ((${#need[@]})); then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}"
@@ -46,8 +51,17 @@ builds=(
   "clang++-release|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release"
   "clang++-relwithdebinfo|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
   "g++-release-native|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
+  "i686-release|--toolchain=$root/cmake/i686-linux-gnu.cmake"
+  "i686-release-no-dispatch|--toolchain=$root/cmake/i686-linux-gnu.cmake|-DCPU_DISPATCH=OFF"
+  "g++-plain-loop-no-vectorize|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=-O2 -fno-tree-vectorize -DREACH_PLAIN_LOOP"
 )
-references=("reference-O2|-O2" "reference-O3-native|-O3 -march=native")
+# name, compiler, flags
+references=(
+  "reference-O2|g++|-O2"
+  "reference-O3-native|g++|-O3 -march=native"
+  "reference-i686-O2|i686-linux-gnu-g++|-O2 -static"
+  "reference-O2-no-vectorize|g++|-O2 -fno-tree-vectorize"
+)
 
 mkdir -p "$work/data" "$work/json"
 names=()
@@ -60,32 +74,40 @@ for b in "${builds[@]}"; do
   cmake --build "$work/$name" >/dev/null
 done
 for r in "${references[@]}"; do
-  name=${r%%|*}
+  IFS='|' read -r name compiler flags <<<"$r"
   names+=("$name")
   mkdir -p "$work/$name"
   for p in greedy-fill signal-phase reach-memory reach-formula; do
     # shellcheck disable=SC2086 # the flags are words
-    g++ -std=c++17 ${r#*|} -o "$work/$name/$p" "$root/bench/reference/$p.cpp"
+    "$compiler" -std=c++17 $flags -o "$work/$name/$p" "$root/bench/reference/$p.cpp"
   done
 done
 g++ -std=c++17 -O2 -o "$work/gen" "$root/bench/gen.cpp"
 
 # Only reach-formula's speed depends on how it is built; the others are
-# timed in the default and the native build.
-few=(g++-release g++-release-native reference-O2 reference-O3-native)
-# name, program, cell tests (0: throughput in input MB/s), generator arguments
+# timed in the default and the native build. The builds without vector
+# units are timed on a smaller empty grid than the others.
+few="g++-release g++-release-native reference-O2 reference-O3-native"
+scalar="i686-release i686-release-no-dispatch g++-plain-loop-no-vectorize reference-i686-O2 reference-O2-no-vectorize"
+vector=""
+for n in "${names[@]}"; do
+  case " $scalar " in *" $n "*) ;; *) vector+="$n " ;; esac
+done
+# name, program, cell tests (0: throughput in input MB/s), the builds
+# timed, generator arguments
 workloads=(
-  "greedy-5M-kinds greedy-fill 0 greedy 5000000"
-  "signal-near-2^63 signal-phase 0 signal"
-  "memory-1000x1000-500k-used reach-memory 1000000 grid 1000 1000 500000"
-  "formula-65536x65536-empty reach-formula 4294836225 grid 65536 65536 0"
-  "formula-40000x40000-2M-used reach-formula 1599920001 grid 40000 40000 2000000"
+  "greedy-5M-kinds greedy-fill 0 few greedy 5000000"
+  "signal-near-2^63 signal-phase 0 few signal"
+  "memory-1000x1000-500k-used reach-memory 1000000 few grid 1000 1000 500000"
+  "formula-65536x65536-empty reach-formula 4294836225 vector grid 65536 65536 0"
+  "formula-16384x16384-empty reach-formula 268402689 scalar grid 16384 16384 0"
+  "formula-40000x40000-2M-used reach-formula 1599920001 all grid 40000 40000 2000000"
 )
 
 cpu=$(($(nproc) - 1))
 rows=()
 for w in "${workloads[@]}"; do
-  read -r name program cells args <<<"$w"
+  read -r name program cells set args <<<"$w"
   input=$work/data/$name.txt
   # shellcheck disable=SC2086 # the generator's arguments are words
   [ -s "$input" ] || "$work/gen" $args >"$input"
@@ -95,8 +117,10 @@ for w in "${workloads[@]}"; do
     counted=$work/data/$name.tenth.txt
     [ -s "$counted" ] || "$work/gen" greedy 500000 >"$counted"
   fi
-  timed=("${few[@]}")
-  [ "$program" = reach-formula ] && timed=("${names[@]}")
+  case $set in
+    all) timed=("${names[@]}") ;;
+    *) read -r -a timed <<<"${!set}" ;;
+  esac
   echo "== $name" >&2
   want=$("$work/reference-O2/$program" <"$input")
   for build in "${names[@]}"; do
@@ -147,18 +171,30 @@ for row in args[split + 1:]:
     peak[name, build] = int(kb)
     count[name, build] = int(instructions)
 refs = ("reference-O2", "reference-O3-native")
+# Builds without vector units, each against the transcription built the
+# same way.
+own = {
+    "i686-release": "reference-i686-O2",
+    "i686-release-no-dispatch": "reference-i686-O2",
+    "g++-plain-loop-no-vectorize": "reference-O2-no-vectorize",
+}
+every_ref = set(refs) | set(own.values())
 # reach-formula's time over that of the -O2 transcription, and the most
-# each build may take.
+# each build may take; for the builds above, over their own transcription
+# (None: reported, no goal).
 goals = {
     "g++-release": (0.22, 0.35), "g++-relwithdebinfo": (0.22, 0.35),
     "g++-debian-flags": (0.22, 0.35),
     "g++-release-baseline": (0.45, 0.55), "g++-relwithdebinfo-baseline": (0.45, 0.55),
     "g++-debian-flags-baseline": (0.45, 0.55),
     "clang++-release": (0.60, 0.70), "clang++-relwithdebinfo": (0.60, 0.70),
+    "i686-release": (0.9, 0.9),
+    "i686-release-no-dispatch": (None, 0.9),
+    "g++-plain-loop-no-vectorize": (0.9, 0.9),
 }
-print("| workload | build | median | throughput | peak memory | faster reference / build, time | -O2 reference / build, instructions |")
-print("|---|---|---:|---:|---:|---:|---:|")
-medians = {}
+print("| workload | build | median | fastest | throughput | peak memory | reference / build, medians | the same, fastest runs | -O2 reference / build, instructions |")
+print("|---|---|---:|---:|---:|---:|---:|---:|---:|")
+medians, fastest = {}, {}
 for name, program, cells, *_ in workloads:
     times = {}
     for r in range(runs):
@@ -166,8 +202,9 @@ for name, program, cells, *_ in workloads:
         for result in data["results"]:
             times.setdefault(result["command"], []).extend(result["times"])
     median = {build: statistics.median(t) for build, t in times.items()}
-    medians[name] = median
-    best = min(refs, key=lambda ref: median[ref])
+    least = {build: min(t) for build, t in times.items()}
+    medians[name], fastest[name] = median, least
+    best = min((ref for ref in refs if ref in median), key=lambda ref: median[ref], default=None)
     size = os.path.getsize(os.path.join(work, "data", name + ".txt"))
     for build, t in median.items():
         if int(cells):
@@ -177,32 +214,46 @@ for name, program, cells, *_ in workloads:
         else:
             rate = f"{size / t / 1e6:.1f} MB/s"
         label = build + (" (the faster)" if build == best else "")
-        ratio = "" if build in refs else f"{median[best] / t:.2f}×"
+        ref = own.get(build, best)
+        ratio = least_ratio = ""
+        if build not in every_ref:
+            ratio = f"{median[ref] / t:.2f}× of {ref}"
+            least_ratio = f"{least[ref] / least[build]:.2f}×"
         counted = ""
-        if build not in refs and count[name, build] and count[name, "reference-O2"]:
+        if build not in every_ref and count[name, build] and count[name, "reference-O2"]:
             counted = f"{count[name, 'reference-O2'] / count[name, build]:.3f}×"
-        print(f"| {name} | {label} | {t * 1000:.1f} ms | {rate} | "
-              f"{peak[name, build] / 1024:.1f} MB | {ratio} | {counted} |")
-print(f"\nMedian of {runs} interleaved runs each.\n")
+        print(f"| {name} | {label} | {t * 1000:.1f} ms | {least[build] * 1000:.1f} ms | {rate} | "
+              f"{peak[name, build] / 1024:.1f} MB | {ratio} | {least_ratio} | {counted} |")
+print(f"\nMedian and fastest of {runs} interleaved runs each.\n")
 formula = [w[0] for w in workloads if w[1] == "reach-formula"]
-print("reach-formula's time over that of the transcription built with g++ -O2 (goal in brackets):\n")
-print("| build | " + " | ".join(formula) + " |")
-print("|---|" + "---:|" * len(formula))
-for build in medians[formula[0]]:
-    if build in refs:
-        continue
+print("reach-formula's time over that of the transcription (the -O2 one, or the "
+      "build's own), as medians and as fastest runs, min(build) / min(reference) "
+      "(goal in brackets):\n")
+print("| build | reference | " + " | ".join(formula) + " |")
+print("|---|---|" + "---:|" * len(formula))
+builds = [b for b in medians[formula[-1]] if b not in every_ref]
+for build in builds:
+    ref = own.get(build, "reference-O2")
     cells = []
-    for i, name in enumerate(formula):
-        share = medians[name][build] / medians[name]["reference-O2"]
+    for name in formula:
+        if build not in medians[name]:
+            cells.append("")
+            continue
+        share = medians[name][build] / medians[name][ref]
+        least = fastest[name][build] / fastest[name][ref]
         goal = goals.get(build)
         verdict = ""
         if goal:
-            verdict = f" (≤ {goal[i]:.2f}{'' if share <= goal[i] else ', missed'})"
-        cells.append(f"{share:.2f}{verdict}")
-    print(f"| {build} | " + " | ".join(cells) + " |")
+            g = goal[0] if "empty" in name else goal[1]
+            if g is not None:
+                verdict = f" (≤ {g:.2f}{'' if max(share, least) <= g else ', missed'})"
+        cells.append(f"{share:.2f} / {least:.2f}{verdict}")
+    print(f"| {build} | {ref} | " + " | ".join(cells) + " |")
 native = "g++-release-native"
 print()
 for name in formula:
-    print(f"- {name}: portable g++ Release over the native build: "
-          f"{medians[name]['g++-release'] / medians[name][native]:.2f}×")
+    if native in medians[name]:
+        print(f"- {name}: portable g++ Release over the native build: "
+              f"{medians[name]['g++-release'] / medians[name][native]:.2f}× "
+              f"(fastest runs: {fastest[name]['g++-release'] / fastest[name][native]:.2f}×)")
 PY
