@@ -127,6 +127,8 @@ REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
     const int width = 8;
 #elif REACH_NARROW
     const int width = 4;
+#else
+    const int width = 0;
 #endif
     // The plain loop's word: two 32-bit lanes where 64-bit arithmetic is
     // native, one elsewhere. lo has a 1 in the low bit of every lane, hi
@@ -167,12 +169,13 @@ REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
 #if REACH_NARROW
         if (width == 4) REACH_LANE_PASS(lanes4);
 #endif
-        // The plain loop, from wherever the lanes stopped: per_word
-        // columns to a word. A lane's "x >= y", for x and y in
-        // 0..2^31 - 1, is the top bit of (x + 2^31) - y, and no lane
-        // borrows from the next. Columns up to rowlim[1] are tested
-        // both ways; beyond it only down then right can hold.
-        {
+        // The plain loop, where no lanes ran: per_word columns to a word.
+        // A lane's "x >= y", for x and y in 0..2^31 - 1, is the top bit
+        // of (x + 2^31) - y, and no lane borrows from the next. Columns up
+        // to rowlim[1] are tested both ways; beyond it only down then
+        // right can hold. (Left out after the lanes, whose few leftover
+        // columns it would not speed up, it keeps out of their way.)
+        if (width == 0) {
             // Written out per row: compilers at -O2 keep a loop over four
             // rows as a loop, through memory.
             const word a0 = static_cast<word>(static_cast<std::uint32_t>(a[0]) + 1u) * lo;
