@@ -106,9 +106,15 @@ Result run(const std::string& program, const std::string& input,
     si.hStdError = err_w.h;
     std::string command = "\"" + program + "\"";
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, TRUE, 0,
-                        nullptr, nullptr, &si, &pi)) {
-        fail("CreateProcess");
+    // wine, busy with many starts at once, now and then fails one with
+    // an internal error: a start that fails is tried again a few times.
+    for (int attempt = 1;; ++attempt) {
+        if (CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, TRUE, 0,
+                           nullptr, nullptr, &si, &pi)) {
+            break;
+        }
+        if (attempt == 5) fail("CreateProcess");
+        Sleep(100);
     }
     Handle process, thread;
     process.h = pi.hProcess;
