@@ -16,22 +16,20 @@ string(TOUPPER "${CMAKE_BUILD_TYPE}" hardening_type)
 set(hardening_user "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${hardening_type}}")
 set(hardening_user_link "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${hardening_type}}")
 
+# The flag goes on the link line too: where its runtime lives in a library
+# of its own (MinGW-w64's libssp for the stack protector), the driver adds
+# that library only when it sees the flag there.
 function(hardening_flag unless flag variable)
   if(NOT hardening_user MATCHES "${unless}")
     check_cxx_compiler_flag(${flag} ${variable})
     if(${variable})
       target_compile_options(project_options INTERFACE ${flag})
+      target_link_options(project_options INTERFACE ${flag})
     endif()
   endif()
 endfunction()
 
 hardening_flag("-f(no-)?stack-protector" -fstack-protector-strong HAVE_STACK_PROTECTOR_STRONG)
-# Where the guard lives in a library of its own (MinGW-w64's libssp), the
-# link needs the flag too.
-if(HAVE_STACK_PROTECTOR_STRONG AND NOT hardening_user MATCHES "-f(no-)?stack-protector")
-  target_link_options(project_options INTERFACE -fstack-protector-strong)
-  set(hardening_link_ssp -fstack-protector-strong)
-endif()
 # The probes matter for frames beyond a page, and MinGW-w64's g++ 12 fails
 # on just those (it probes them anyway): try the flag on such a frame.
 if(NOT hardening_user MATCHES "-f(no-)?stack-clash-protection")
@@ -60,8 +58,13 @@ check_cxx_source_compiles("#ifdef _FORTIFY_SOURCE
 #endif
 int main() { return 0; }" HAVE_NO_FORTIFY_DEFAULT)
 # Some C libraries keep the checked calls in a library of their own: add
-# the define only where a checked call links.
-set(CMAKE_REQUIRED_FLAGS "-O2 ${hardening_link_ssp}")
+# the define only where a checked call links, with the link flags so far.
+get_target_property(hardening_link_options project_options INTERFACE_LINK_OPTIONS)
+if(NOT hardening_link_options)
+  set(hardening_link_options "")
+endif()
+set(CMAKE_REQUIRED_FLAGS -O2)
+set(CMAKE_REQUIRED_LINK_OPTIONS ${hardening_link_options})
 set(CMAKE_REQUIRED_DEFINITIONS -D_FORTIFY_SOURCE=2)
 check_cxx_source_compiles("#include <cstring>
 int main(int argc, char** argv) {
@@ -70,6 +73,7 @@ int main(int argc, char** argv) {
     return buf[0];
 }" HAVE_FORTIFY_LINK)
 unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
 unset(CMAKE_REQUIRED_DEFINITIONS)
 set(hardening_optimised 0)
 if(CMAKE_CONFIGURATION_TYPES)
