@@ -8,9 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <iomanip>
 #include <iostream>
-#include <limits>
 #include <new>
 #include <string>
 #include <utility>
@@ -22,84 +20,101 @@ int main() {
     std::int64_t total = 0;
     // (worth, count): the natural pair order then sorts by worth, then count.
     std::vector<std::pair<std::int32_t, std::int32_t>> a;
-    // Set by a failed read: which token it was, and what the extraction stored.
-    std::string what;
-    std::int32_t got = 0;
-    int sep = EOF;  // the character that ended the last token
 
-    // A token must end at whitespace or at the end of input, so "1-2" or
-    // "7x" is rejected rather than read as two tokens or as 7. The character
-    // that ends a token is taken with it: one call, where a look costs two.
-    if (!(std::cin >> cap) ||
-        (!std::cin.eof() && !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
-        what = "capacity";
-        got = cap;
-        goto bad;
-    }
-    if (cap < 0) {
-        std::cerr << "greedy-fill: capacity " << cap << " is negative\n";
-        return 1;
-    }
-    if (!(std::cin >> kinds) ||
-        (!std::cin.eof() && !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
-        what = "kind count";
-        got = kinds;
-        goto bad;
-    }
-    if (kinds < 0 || kinds > 536870911) {
-        std::cerr << "greedy-fill: kind count " << kinds
-                  << (kinds < 0 ? " is negative\n" : " is above 536870911\n");
-        return 1;
-    }
+    // The token reader and its messages are the same in all four programs,
+    // which share no code: a change to them goes into each. Tokens come in
+    // one loop: those of the header, named here, then a count and a worth
+    // per kind.
+    const char* const names[] = {"capacity", "kind count"};
+    constexpr int header = 2;
+    constexpr int cut = 32;   // a bad token is quoted up to this length
+    std::streambuf* const in = std::cin.rdbuf();
+    char text[cut + 1];       // the token as read, for a message
+    int len = 0;              // characters of it in text, at most cut + 1
+    int signs = 0;            // 1 if it starts with a sign
+    int c = EOF;              // the character after what was read of it
+    bool neg = false;
+    std::uint64_t lim = 0;    // the largest magnitude its sign allows
+    std::uint64_t mag = 0;    // its magnitude, lim + 1 once beyond lim
+    std::int64_t t = 0;
+    for (; t < header + 2 * std::int64_t{kinds}; ++t) {
+        // An optional sign and digits, ended by whitespace or the end of
+        // input: "7x" and "1-2" are single malformed tokens.
+        c = in->sbumpc();
+        while (c != EOF && std::isspace(c)) c = in->sbumpc();
+        len = 0;
+        neg = c == '-';
+        signs = c == '-' || c == '+';
+        if (signs) {
+            text[len++] = static_cast<char>(c);
+            c = in->sbumpc();
+        }
+        lim = neg ? 2147483648u : 2147483647u;
+        mag = 0;
+        while (c >= '0' && c <= '9') {
+            const auto d = static_cast<std::uint64_t>(c - '0');
+            mag = mag <= (lim - d) / 10 ? mag * 10 + d : lim + 1;
+            if (len <= cut) text[len++] = static_cast<char>(c);
+            c = in->sbumpc();
+        }
+        if (len == signs || mag > lim || (c != EOF && !std::isspace(c))) {
+            goto bad;
+        }
+        const auto v = static_cast<std::int32_t>(
+            neg && mag > 0 ? -static_cast<std::int64_t>(mag - 1) - 1
+                           : static_cast<std::int64_t>(mag));
 
-    if (kinds > 0) {
-        // Where size_t is 32 bits, the array may be beyond what a vector
-        // can address at all; that is out of memory too, not a crash.
-        bool had = static_cast<std::size_t>(kinds) <= a.max_size();
-        if (had) {
-            try {
-                a.resize(static_cast<std::size_t>(kinds));
-            } catch (const std::bad_alloc&) {
-                had = false;
-            }
-        }
-        if (!had) {
-            std::cerr << "greedy-fill: not enough memory for " << kinds
-                      << " kinds\n";
-            return 1;
-        }
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (!(std::cin >> a[i].second) ||
-                (!std::cin.eof() &&
-                 !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
-                what = "count of kind " + std::to_string(i + 1);
-                got = a[i].second;
-                goto bad;
-            }
-            if (a[i].second < 0) {
-                std::cerr << "greedy-fill: count " << a[i].second << " of kind "
-                          << i + 1 << " is negative\n";
+        if (t == 0) {
+            cap = v;
+            if (cap < 0) {
+                std::cerr << "greedy-fill: capacity " << cap
+                          << " is negative\n";
                 return 1;
             }
-            if (!(std::cin >> a[i].first) ||
-                (!std::cin.eof() &&
-                 !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
-                what = "worth of kind " + std::to_string(i + 1);
-                got = a[i].first;
-                goto bad;
+        } else if (t == 1) {
+            kinds = v;
+            if (kinds < 0 || kinds > 536870911) {
+                std::cerr << "greedy-fill: kind count " << kinds
+                          << (kinds < 0 ? " is negative\n"
+                                        : " is above 536870911\n");
+                return 1;
             }
+            // Where size_t is 32 bits, the array may be beyond what a
+            // vector can address at all; that is out of memory too.
+            bool had = static_cast<std::size_t>(kinds) <= a.max_size();
+            if (had && kinds > 0) {
+                try {
+                    a.resize(static_cast<std::size_t>(kinds));
+                } catch (const std::bad_alloc&) {
+                    had = false;
+                }
+            }
+            if (!had) {
+                std::cerr << "greedy-fill: not enough memory for " << kinds
+                          << " kinds\n";
+                return 1;
+            }
+        } else if (t % 2 == 0) {
+            a[static_cast<std::size_t>((t - header) / 2)].second = v;
+            if (v < 0) {
+                std::cerr << "greedy-fill: count " << v << " of kind "
+                          << (t - header) / 2 + 1 << " is negative\n";
+                return 1;
+            }
+        } else {
+            a[static_cast<std::size_t>((t - header) / 2)].first = v;
         }
+    }
 
-        // Ascending order seen from the back is descending order.
-        std::sort(a.rbegin(), a.rend());
+    // Ascending order seen from the back is descending order.
+    std::sort(a.rbegin(), a.rend());
 
-        // One step per kind, none per unit. With cap and every count
-        // non-negative, take stays in 0..cap and cap never leaves 0..capacity.
-        for (const auto& e : a) {
-            const std::int32_t take = e.second <= cap ? e.second : cap;
-            total += static_cast<std::int64_t>(take) * e.first;
-            cap -= take;
-        }
+    // One step per kind, none per unit. With cap and every count
+    // non-negative, take stays in 0..cap and cap never leaves 0..capacity.
+    for (const auto& e : a) {
+        const std::int32_t take = e.second <= cap ? e.second : cap;
+        total += static_cast<std::int64_t>(take) * e.first;
+        cap -= take;
     }
 
     errno = 0;
@@ -114,38 +129,35 @@ int main() {
     return 0;
 
 bad:
-    // A failed extraction stores the nearest limit when the number does not
-    // fit, and 0 when there is no number at all.
-    if (std::cin.fail() && (got == std::numeric_limits<std::int32_t>::max() ||
-                            got == std::numeric_limits<std::int32_t>::min())) {
-        std::cerr << "greedy-fill: " << what << " is "
-                  << (got > 0 ? "above " : "below ") << got << '\n';
-        return 1;
-    }
     {
-        // Leading whitespace is skipped before a number, so a failed
-        // extraction that stopped at whitespace consumed a sign alone.
-        if (std::cin.fail() && !std::cin.eof() &&
-            std::isspace(std::cin.rdbuf()->sgetc())) {
+        const std::string what =
+            t < header ? std::string(names[t])
+                       : std::string(t % 2 == 0 ? "count" : "worth") +
+                             " of kind " +
+                             std::to_string((t - header) / 2 + 1);
+        if (len > signs && mag > lim) {
+            std::cerr << "greedy-fill: " << what
+                      << (neg ? " is below -" : " is above ") << lim << '\n';
+        } else if (len == 0 && c == EOF) {
+            std::cerr << "greedy-fill: missing " << what << '\n';
+        } else if (len == signs && (c == EOF || std::isspace(c))) {
             std::cerr << "greedy-fill: " << what
                       << " is a sign without digits\n";
-            return 1;
+        } else {
+            // The rest of the token, as far as a message quotes it.
+            for (; c != EOF && !std::isspace(c) && len <= cut;
+                 c = in->sbumpc()) {
+                text[len++] = static_cast<char>(c);
+            }
+            for (int i = 0; i < len; ++i) {
+                if (!std::isprint(static_cast<unsigned char>(text[i]))) {
+                    text[i] = '?';
+                }
+            }
+            std::cerr << "greedy-fill: " << what << " is not an integer: "
+                      << std::string(text, len > cut ? cut : len)
+                      << (len > cut ? "...\n" : "\n");
         }
-        std::string text =
-            std::cin.fail() ? "" : std::to_string(got) + static_cast<char>(sep);
-        std::string rest;
-        std::cin.clear();
-        std::cin >> std::noskipws >> std::setw(24) >> rest;
-        text += rest;
-        if (text.empty()) {
-            std::cerr << "greedy-fill: missing " << what << '\n';
-            return 1;
-        }
-        for (char& c : text) {
-            if (!std::isprint(static_cast<unsigned char>(c))) c = '?';
-        }
-        std::cerr << "greedy-fill: " << what << " is not an integer: " << text
-                  << '\n';
     }
     return 1;
 }

@@ -8,9 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <iomanip>
 #include <iostream>
-#include <limits>
 #include <string>
 
 // Rows and columns count from 1; row 0 and column 0 are never looked at.
@@ -22,60 +20,74 @@ int main() {
     std::int32_t m = 0;
     std::int32_t k = 0;
     std::int32_t x = 0;
-    std::int32_t y = 0;
     std::int32_t count = 0;
-    // Set by a failed read: which token it was, and what the extraction stored.
-    std::string what;
-    std::int32_t got = 0;
-    int sep = EOF;  // the character that ended the last token
 
-    // A token must end at whitespace or at the end of input, so "1-2" or
-    // "7x" is rejected rather than read as two tokens or as 7. The character
-    // that ends a token is taken with it: one call, where a look costs two.
-    if (!(std::cin >> n) ||
-        (!std::cin.eof() && !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
-        what = "row count";
-        got = n;
-        goto bad;
-    }
-    if (!(std::cin >> m) ||
-        (!std::cin.eof() && !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
-        what = "column count";
-        got = m;
-        goto bad;
-    }
-    if (n > 1000 || m > 1000) {
-        std::cerr << "reach-memory: " << (n > 1000 ? n : m)
-                  << (n > 1000 ? " rows" : " columns")
-                  << " exceed the limit of 1000 rows and 1000 columns; "
-                     "reach-formula counts larger grids\n";
-        return 1;
-    }
-    if (!(std::cin >> k) ||
-        (!std::cin.eof() && !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
-        what = "used-cell count";
-        got = k;
-        goto bad;
-    }
-
-    for (std::int32_t p = 0; p < k; ++p) {
-        if (!(std::cin >> x) ||
-            (!std::cin.eof() &&
-             !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
-            what = "row of used cell " + std::to_string(p + 1);
-            got = x;
+    // The token reader and its messages are the same in all four programs,
+    // which share no code: a change to them goes into each. Tokens come in
+    // one loop: those of the header, named here, then a row and a column
+    // per used cell.
+    const char* const names[] = {"row count", "column count",
+                                 "used-cell count"};
+    constexpr int header = 3;
+    constexpr int cut = 32;   // a bad token is quoted up to this length
+    std::streambuf* const in = std::cin.rdbuf();
+    char text[cut + 1];       // the token as read, for a message
+    int len = 0;              // characters of it in text, at most cut + 1
+    int signs = 0;            // 1 if it starts with a sign
+    int c = EOF;              // the character after what was read of it
+    bool neg = false;
+    std::uint64_t lim = 0;    // the largest magnitude its sign allows
+    std::uint64_t mag = 0;    // its magnitude, lim + 1 once beyond lim
+    std::int64_t t = 0;
+    for (; t < header + 2 * std::int64_t{k > 0 ? k : 0}; ++t) {
+        // An optional sign and digits, ended by whitespace or the end of
+        // input: "7x" and "1-2" are single malformed tokens.
+        c = in->sbumpc();
+        while (c != EOF && std::isspace(c)) c = in->sbumpc();
+        len = 0;
+        neg = c == '-';
+        signs = c == '-' || c == '+';
+        if (signs) {
+            text[len++] = static_cast<char>(c);
+            c = in->sbumpc();
+        }
+        lim = neg ? 2147483648u : 2147483647u;
+        mag = 0;
+        while (c >= '0' && c <= '9') {
+            const auto d = static_cast<std::uint64_t>(c - '0');
+            mag = mag <= (lim - d) / 10 ? mag * 10 + d : lim + 1;
+            if (len <= cut) text[len++] = static_cast<char>(c);
+            c = in->sbumpc();
+        }
+        if (len == signs || mag > lim || (c != EOF && !std::isspace(c))) {
             goto bad;
         }
-        if (!(std::cin >> y) ||
-            (!std::cin.eof() &&
-             !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
-            what = "column of used cell " + std::to_string(p + 1);
-            got = y;
-            goto bad;
+        const auto v = static_cast<std::int32_t>(
+            neg && mag > 0 ? -static_cast<std::int64_t>(mag - 1) - 1
+                           : static_cast<std::int64_t>(mag));
+
+        if (t == 0) {
+            n = v;
+        } else if (t == 1) {
+            m = v;
+            if (n > 1000 || m > 1000) {
+                std::cerr << "reach-memory: " << (n > 1000 ? n : m)
+                          << (n > 1000 ? " rows" : " columns")
+                          << " exceed the limit of 1000 rows and 1000 "
+                             "columns; reach-formula counts larger grids\n";
+                return 1;
+            }
+        } else if (t == 2) {
+            k = v;
+        } else if (t % 2 == 1) {
+            x = v;
+        } else {
+            // A pair outside the grid or on the start cell changes nothing:
+            // its flag is never read, and one beyond the flag grids is not
+            // stored.
+            const std::int32_t y = v;
+            if (x >= 0 && x <= 1000 && y >= 0 && y <= 1000) used[x][y] = 1;
         }
-        // A pair outside the grid or on the start cell changes nothing: its
-        // flag is never read, and one beyond the flag grids is not stored.
-        if (x >= 0 && x <= 1000 && y >= 0 && y <= 1000) used[x][y] = 1;
     }
 
     // Down column 1, then along each row so reached.
@@ -104,38 +116,35 @@ int main() {
     return 0;
 
 bad:
-    // A failed extraction stores the nearest limit when the number does not
-    // fit, and 0 when there is no number at all.
-    if (std::cin.fail() && (got == std::numeric_limits<std::int32_t>::max() ||
-                            got == std::numeric_limits<std::int32_t>::min())) {
-        std::cerr << "reach-memory: " << what << " is "
-                  << (got > 0 ? "above " : "below ") << got << '\n';
-        return 1;
-    }
     {
-        // Leading whitespace is skipped before a number, so a failed
-        // extraction that stopped at whitespace consumed a sign alone.
-        if (std::cin.fail() && !std::cin.eof() &&
-            std::isspace(std::cin.rdbuf()->sgetc())) {
+        const std::string what =
+            t < header ? std::string(names[t])
+                       : std::string(t % 2 == 1 ? "row" : "column") +
+                             " of used cell " +
+                             std::to_string((t - header) / 2 + 1);
+        if (len > signs && mag > lim) {
+            std::cerr << "reach-memory: " << what
+                      << (neg ? " is below -" : " is above ") << lim << '\n';
+        } else if (len == 0 && c == EOF) {
+            std::cerr << "reach-memory: missing " << what << '\n';
+        } else if (len == signs && (c == EOF || std::isspace(c))) {
             std::cerr << "reach-memory: " << what
                       << " is a sign without digits\n";
-            return 1;
+        } else {
+            // The rest of the token, as far as a message quotes it.
+            for (; c != EOF && !std::isspace(c) && len <= cut;
+                 c = in->sbumpc()) {
+                text[len++] = static_cast<char>(c);
+            }
+            for (int i = 0; i < len; ++i) {
+                if (!std::isprint(static_cast<unsigned char>(text[i]))) {
+                    text[i] = '?';
+                }
+            }
+            std::cerr << "reach-memory: " << what << " is not an integer: "
+                      << std::string(text, len > cut ? cut : len)
+                      << (len > cut ? "...\n" : "\n");
         }
-        std::string text =
-            std::cin.fail() ? "" : std::to_string(got) + static_cast<char>(sep);
-        std::string rest;
-        std::cin.clear();
-        std::cin >> std::noskipws >> std::setw(24) >> rest;
-        text += rest;
-        if (text.empty()) {
-            std::cerr << "reach-memory: missing " << what << '\n';
-            return 1;
-        }
-        for (char& c : text) {
-            if (!std::isprint(static_cast<unsigned char>(c))) c = '?';
-        }
-        std::cerr << "reach-memory: " << what << " is not an integer: " << text
-                  << '\n';
     }
     return 1;
 }

@@ -7,28 +7,55 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <iomanip>
 #include <iostream>
 #include <limits>
 #include <string>
 
 int main() {
     constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
-    constexpr std::int64_t min = std::numeric_limits<std::int64_t>::min();
+    std::int64_t v[4] = {0, 0, 0, 0};
+
+    // The token reader and its messages are the same in all four programs,
+    // which share no code: a change to them goes into each. Tokens come in
+    // one loop; here the header is all there is.
     const char* const names[] = {"moment", "green duration", "yellow duration",
                                  "red duration"};
-    std::int64_t v[4] = {0, 0, 0, 0};
+    constexpr int header = 4;
+    constexpr int cut = 32;   // a bad token is quoted up to this length
+    std::streambuf* const in = std::cin.rdbuf();
+    char text[cut + 1];       // the token as read, for a message
+    int len = 0;              // characters of it in text, at most cut + 1
+    int signs = 0;            // 1 if it starts with a sign
+    int c = EOF;              // the character after what was read of it
+    bool neg = false;
+    std::uint64_t lim = 0;    // the largest magnitude its sign allows
+    std::uint64_t mag = 0;    // its magnitude, lim + 1 once beyond lim
     int at = 0;
-    int sep = EOF;  // the character that ended the last token
-
-    for (; at < 4; ++at) {
-        // A token must end at whitespace or at the end of input; the
-        // character that ends it is taken with it.
-        if (!(std::cin >> v[at]) ||
-            (!std::cin.eof() &&
-             !std::isspace(sep = std::cin.rdbuf()->sbumpc()))) {
+    for (; at < header; ++at) {
+        // An optional sign and digits, ended by whitespace or the end of
+        // input: "7x" and "1-2" are single malformed tokens.
+        c = in->sbumpc();
+        while (c != EOF && std::isspace(c)) c = in->sbumpc();
+        len = 0;
+        neg = c == '-';
+        signs = c == '-' || c == '+';
+        if (signs) {
+            text[len++] = static_cast<char>(c);
+            c = in->sbumpc();
+        }
+        lim = neg ? 9223372036854775808u : 9223372036854775807u;
+        mag = 0;
+        while (c >= '0' && c <= '9') {
+            const auto d = static_cast<std::uint64_t>(c - '0');
+            mag = mag <= (lim - d) / 10 ? mag * 10 + d : lim + 1;
+            if (len <= cut) text[len++] = static_cast<char>(c);
+            c = in->sbumpc();
+        }
+        if (len == signs || mag > lim || (c != EOF && !std::isspace(c))) {
             goto bad;
         }
+        v[at] = neg && mag > 0 ? -static_cast<std::int64_t>(mag - 1) - 1
+                               : static_cast<std::int64_t>(mag);
         if (v[at] < 0) {
             std::cerr << "signal-phase: " << names[at] << ' ' << v[at]
                       << " is negative\n";
@@ -53,25 +80,25 @@ int main() {
                       << ") + " << r << " is above " << max << '\n';
             return 1;
         }
-        const std::int64_t len = 2 * (g + y) + r;
+        const std::int64_t cycle = 2 * (g + y) + r;
 
         // Position 0 of the fold is the last position of a cycle.
-        std::int64_t d = t % len;
-        if (d == 0) d = len;
+        std::int64_t d = t % cycle;
+        if (d == 0) d = cycle;
 
-        const char* c = "G";
+        const char* letter = "G";
         if (d <= g) {
-            c = "G";
+            letter = "G";
         } else if (d <= g + y) {
-            c = "Y";
+            letter = "Y";
         } else if (d <= g + y + r) {
-            c = "R";
+            letter = "R";
         } else if (d <= g + 2 * y + r) {
-            c = "Y";
+            letter = "Y";
         }
 
         errno = 0;
-        std::cout << c << '\n' << std::flush;
+        std::cout << letter << '\n' << std::flush;
         if (!std::cout) {
             std::string why = errno != 0 ? std::strerror(errno) : "write error";
             why[0] = static_cast<char>(
@@ -84,38 +111,31 @@ int main() {
     }
 
 bad:
-    // A failed extraction stores the nearest limit when the number does not
-    // fit, and 0 when there is no number at all.
-    if (std::cin.fail() && (v[at] == max || v[at] == min)) {
-        std::cerr << "signal-phase: " << names[at] << " is "
-                  << (v[at] > 0 ? "above " : "below ") << v[at] << '\n';
-        return 1;
-    }
     {
-        // Leading whitespace is skipped before a number, so a failed
-        // extraction that stopped at whitespace consumed a sign alone.
-        if (std::cin.fail() && !std::cin.eof() &&
-            std::isspace(std::cin.rdbuf()->sgetc())) {
-            std::cerr << "signal-phase: " << names[at]
+        const std::string what = names[at];
+        if (len > signs && mag > lim) {
+            std::cerr << "signal-phase: " << what
+                      << (neg ? " is below -" : " is above ") << lim << '\n';
+        } else if (len == 0 && c == EOF) {
+            std::cerr << "signal-phase: missing " << what << '\n';
+        } else if (len == signs && (c == EOF || std::isspace(c))) {
+            std::cerr << "signal-phase: " << what
                       << " is a sign without digits\n";
-            return 1;
+        } else {
+            // The rest of the token, as far as a message quotes it.
+            for (; c != EOF && !std::isspace(c) && len <= cut;
+                 c = in->sbumpc()) {
+                text[len++] = static_cast<char>(c);
+            }
+            for (int i = 0; i < len; ++i) {
+                if (!std::isprint(static_cast<unsigned char>(text[i]))) {
+                    text[i] = '?';
+                }
+            }
+            std::cerr << "signal-phase: " << what << " is not an integer: "
+                      << std::string(text, len > cut ? cut : len)
+                      << (len > cut ? "...\n" : "\n");
         }
-        std::string text = std::cin.fail()
-                               ? ""
-                               : std::to_string(v[at]) + static_cast<char>(sep);
-        std::string rest;
-        std::cin.clear();
-        std::cin >> std::noskipws >> std::setw(24) >> rest;
-        text += rest;
-        if (text.empty()) {
-            std::cerr << "signal-phase: missing " << names[at] << '\n';
-            return 1;
-        }
-        for (char& ch : text) {
-            if (!std::isprint(static_cast<unsigned char>(ch))) ch = '?';
-        }
-        std::cerr << "signal-phase: " << names[at]
-                  << " is not an integer: " << text << '\n';
     }
     return 1;
 }
