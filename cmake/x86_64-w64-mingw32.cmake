@@ -2,7 +2,9 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 set(cross_triple x86_64-w64-mingw32)
-set(cross_emulator wine)
+# wine's notes on what it lacks would land in every program's standard
+# error: silenced here, for the listing of the tests and for every run.
+set(cross_emulator ${CMAKE_COMMAND} -E env WINEDEBUG=-all wine)
 # The POSIX thread model: GoogleTest needs std::mutex, which the win32
 # model of g++ 12 lacks.
 set(cross_variant -posix)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 // Windows: CreateProcess with three pipes, a thread per pipe so that no
@@ -200,6 +201,14 @@ Result run(const std::string& program, const std::string& input,
            const Limits& limits) {
     // A child that dies early must not take the test down with SIGPIPE.
     signal(SIGPIPE, SIG_IGN);
+    // The command line, made before the fork: the emulator's words, if
+    // any, then the program.
+    std::vector<char*> argv;
+#ifdef EMULATOR
+    for (const char* word : {EMULATOR}) argv.push_back(const_cast<char*>(word));
+#endif
+    argv.push_back(const_cast<char*>(program.c_str()));
+    argv.push_back(nullptr);
     Pipe in, out, err;
     const pid_t pid = fork();
     if (pid < 0) fail("fork");
@@ -219,11 +228,7 @@ Result run(const std::string& program, const std::string& input,
             setrlimit(RLIMIT_AS, &lim);
         }
         signal(SIGPIPE, SIG_DFL);
-#ifdef EMULATOR
-        execlp(EMULATOR, EMULATOR, program.c_str(), static_cast<char*>(nullptr));
-#else
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-#endif
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     in.close_end(0);
@@ -232,6 +237,9 @@ Result run(const std::string& program, const std::string& input,
 
     Result r;
     std::size_t sent = 0;
+    // A write that would block returns at once, so that a program that
+    // stops reading still meets its deadline.
+    if (fcntl(in.fd[1], F_SETFL, fcntl(in.fd[1], F_GETFL) | O_NONBLOCK) != 0) fail("fcntl");
     if (input.empty()) in.close_end(1);
     const auto deadline =
         std::chrono::steady_clock::now() +
@@ -262,7 +270,8 @@ Result run(const std::string& program, const std::string& input,
                     write(in.fd[1], input.data() + sent, input.size() - sent);
                 if (n > 0) sent += static_cast<std::size_t>(n);
                 // The program may stop reading before the end: that is fine.
-                if (n < 0 || sent == input.size()) in.close_end(1);
+                const bool stopped = n < 0 && errno != EAGAIN && errno != EINTR;
+                if (stopped || sent == input.size()) in.close_end(1);
                 continue;
             }
             char buf[65536];
