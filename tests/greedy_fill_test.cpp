@@ -17,7 +17,7 @@ const Case cases[] = {
     answer("no_kinds_reads_nothing_more", "7 0 junk", "0"),
     answer("zero_capacity", "0 2 3 4 5 6", "0"),
     answer("capacity_beyond_all_counts", "100 2 3 4 5 6", "42"),
-    answer("equal_worths_larger_count_first", "4 3 2 5 6 5 1 9", "24"),
+    answer("higher_worth_first_then_equal_worths", "4 3 2 5 6 5 1 9", "24"),
     answer("largest_total", "2147483647 1 2147483647 2147483647",
            "4611686014132420609"),
     answer("smallest_total", "2147483647 1 2147483647 -2147483648",
@@ -39,6 +39,7 @@ const Case cases[] = {
     error("malformed_capacity", "abc 1", "capacity is not an integer: abc"),
     error("fraction", "1.5 0", "capacity is not an integer: 1.5"),
     error("sign_alone", "5 - 3", "kind count is a sign without digits"),
+    error("sign_alone_at_end", "5 +", "kind count is a sign without digits"),
     error("malformed_count", "5 2 3 4 x 7", "count of kind 2 is not an integer: x"),
     error("letter_glued_to_last_token", "5 2 3 4 4 7x",
           "worth of kind 2 is not an integer: 7x"),
@@ -53,6 +54,7 @@ const Case cases[] = {
     error("negative_kind_count", "5 -1", "kind count -1 is negative"),
     error("kind_count_above_limit", "5 536870912", "kind count 536870912 is above 536870911"),
     error("negative_count", "5 2 3 4 -3 7", "count -3 of kind 2 is negative"),
+    error("count_just_below_0", "5 1 -1 7", "count -1 of kind 1 is negative"),
 };
 
 class GreedyFill : public testing::TestWithParam<Case> {};

@@ -31,12 +31,17 @@ const Case both[] = {
     answer("listed_start_cell_ignored", "3 3 1 1 1", "8"),
     answer("row_0_ignored", "3 3 1 0 2", "8"),
     answer("column_0_ignored", "3 3 1 2 0", "8"),
+    // A walk from the start cell's row or column begins at 2: a pair just
+    // outside the grid does not end it.
+    answer("column_0_ends_no_walk_along_a_row", "3 3 2 1 2 2 0", "6"),
+    answer("row_0_ends_no_walk_down_a_column", "3 3 2 2 1 0 2", "6"),
     answer("cell_beyond_grid_ignored", "3 3 1 5 5", "8"),
     answer("cell_beyond_flag_grids_ignored", "3 3 2 1001 2 2 -5", "8"),
     answer("cell_far_outside_ignored", "3 3 2 -2147483648 2 2 2147483647", "8"),
     answer("no_rows", "0 5 0", "0"),
     answer("no_columns", "5 0 0", "0"),
     answer("negative_rows", "-3 4 0", "0"),
+    answer("negative_columns", "3 -4 0", "0"),
     answer("no_rows_with_pairs", "0 5 2 1 2 3 4", "0"),
     answer("negative_k_reads_no_pair", "3 3 -1 9 9", "8"),
     answer("negative_k_then_garbage", "3 3 -1 x", "8"),
@@ -47,7 +52,12 @@ const Case both[] = {
     error("missing_pair", "3 3 2 1 2", "missing row of used cell 2"),
     error("missing_column", "3 3 1 2", "missing column of used cell 1"),
     error("malformed_column", "3 3 1 2 x", "column of used cell 1 is not an integer: x"),
+    error("glued_row_count", "7x 3 0", "row count is not an integer: 7x"),
+    error("glued_column_count", "3 7x 0", "column count is not an integer: 7x"),
     error("glued_row", "3 3 1 2y 2", "row of used cell 1 is not an integer: 2y"),
+    error("glued_column", "3 3 1 2 2y", "column of used cell 1 is not an integer: 2y"),
+    error("rows_above_32_bits", "2147483648 3 0", "row count is above 2147483647"),
+    error("columns_below_32_bits", "3 -2147483649 0", "column count is below -2147483648"),
     error("sign_alone", "+ 3 0", "row count is a sign without digits"),
     error("k_above_32_bits", "3 3 2147483648", "used-cell count is above 2147483647"),
     error("row_below_32_bits", "3 3 1 -2147483649 1", "row of used cell 1 is below -2147483648"),
@@ -59,6 +69,12 @@ const Case memory_only[] = {
           "1001 rows exceed the limit of 1000 rows and 1000 columns; "
           "reach-formula counts larger grids"),
     error("too_many_columns", "0 1001 0",
+          "1001 columns exceed the limit of 1000 rows and 1000 columns; "
+          "reach-formula counts larger grids"),
+    error("too_many_columns_only", "5 1001 0",
+          "1001 columns exceed the limit of 1000 rows and 1000 columns; "
+          "reach-formula counts larger grids"),
+    error("rows_at_limit_too_many_columns", "1000 1001 0",
           "1001 columns exceed the limit of 1000 rows and 1000 columns; "
           "reach-formula counts larger grids"),
 };
@@ -89,10 +105,17 @@ TEST(ReachFormulaMemory, LimitsThatCannotBeHadAreAnError) {
 #endif
     Limits limits;
     limits.address_mb = 512;
-    check(formula,
-          error("", "2000000000 2000000000 0",
-                "not enough memory for 2000000000 rows and 2000000000 columns"),
-          limits);
+    // The second is the most rows whose limits a 32-bit size_t can
+    // address at all, less one: a vector refuses it there.
+    for (const Case& c : {error("", "2000000000 2000000000 0",
+                                "not enough memory for 2000000000 rows and "
+                                "2000000000 columns"),
+                          error("", "536870911 2 0",
+                                "not enough memory for 536870911 rows and 2 "
+                                "columns")}) {
+        SCOPED_TRACE(c.input);
+        check(formula, c, limits);
+    }
 }
 
 // The reach rule taken literally: every rightward or downward move from the

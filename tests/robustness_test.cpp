@@ -1,3 +1,4 @@
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,13 +12,14 @@ struct Program {
     std::string path;
     std::string input;  // a valid input, for the write test
     bool big_arrays;    // its sizes come from the input
+    std::string first;  // what its messages call the first token
 };
 
 const Program programs[] = {
-    {"greedy_fill", GREEDY_FILL, "5 2 3 4 4 7", true},
-    {"signal_phase", SIGNAL_PHASE, "17 3 1 4", false},
-    {"reach_memory", REACH_MEMORY, "4 5 3 1 4 3 1 2 3", false},
-    {"reach_formula", REACH_FORMULA, "4 5 3 1 4 3 1 2 3", true},
+    {"greedy_fill", GREEDY_FILL, "5 2 3 4 4 7", true, "capacity"},
+    {"signal_phase", SIGNAL_PHASE, "17 3 1 4", false, "moment"},
+    {"reach_memory", REACH_MEMORY, "4 5 3 1 4 3 1 2 3", false, "row count"},
+    {"reach_formula", REACH_FORMULA, "4 5 3 1 4 3 1 2 3", true, "row count"},
 };
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
@@ -40,6 +42,47 @@ TEST_P(EveryProgram, LostAnswerIsAnError) {
     EXPECT_EQ(r.err, base_name(GetParam().path) +
                          ": cannot write the answer: no space left on device\n");
     EXPECT_EQ(describe(r), "exit 1");
+}
+
+// A bad token is quoted as it stands, not as the digits read of it say,
+// unprintable bytes as "?", and cut after 32 characters.
+TEST_P(EveryProgram, BadTokenIsQuotedAsItStands) {
+    const std::string x32(32, 'x');
+    const struct {
+        std::string token;
+        std::string quoted;
+    } tokens[] = {
+        {"007x", "007x"},
+        {"+5x", "+5x"},
+        {"-0x", "-0x"},
+        {"+-1", "+-1"},
+        {"\x01x", "?x"},
+        {x32, x32},
+        {x32 + "y", x32 + "..."},
+        {"12" + x32 + "abcdef", "12" + x32.substr(2) + "..."},
+    };
+    for (const auto& t : tokens) {
+        SCOPED_TRACE(t.token);
+        check(GetParam().path,
+              error("", t.token + " 1 1 1",
+                    GetParam().first + " is not an integer: " + t.quoted));
+    }
+    // A sign and then nothing is still a sign.
+    check(GetParam().path,
+          error("", "+", GetParam().first + " is a sign without digits"));
+}
+
+TEST(RunHelper, DeadlineHoldsWhileInputIsUnsent) {
+    // A long count that reads none of the megabyte after its header.
+    std::string input = "2000000 2000000 0\n";
+    while (input.size() < (1u << 20)) input += "1 2\n";
+    Limits limits;
+    limits.seconds = 1;
+    const auto start = std::chrono::steady_clock::now();
+    const Result r = run(REACH_FORMULA, input, limits);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(describe(r), "timed out");
+    EXPECT_LT(took.count(), 10);
 }
 
 // Numbers small and at the edges of 32 and 64 bits, signs, leading zeros
