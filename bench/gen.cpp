@@ -20,10 +20,14 @@ std::uint64_t next() {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
-std::int64_t below(std::int64_t n) { return static_cast<std::int64_t>(next() % static_cast<std::uint64_t>(n)); }
+std::int64_t below(std::int64_t n) {
+    return static_cast<std::int64_t>(next() % static_cast<std::uint64_t>(n));
+}
 
 int usage() {
-    std::fputs("usage: gen greedy KINDS | gen grid ROWS COLUMNS USED | gen signal\n", stderr);
+    std::fputs(
+        "usage: gen greedy KINDS | gen grid ROWS COLUMNS USED | gen signal\n",
+        stderr);
     return 2;
 }
 
@@ -37,13 +41,15 @@ int main(int argc, char** argv) {
         std::printf("1000000000 %ld\n", kinds);
         for (long i = 0; i < kinds; ++i) {
             const std::int64_t worth = below(4294967296LL) - 2147483648LL;
-            std::printf("%lld %lld\n", static_cast<long long>(below(2147483648LL)),
+            std::printf("%lld %lld\n",
+                        static_cast<long long>(below(2147483648LL)),
                         static_cast<long long>(worth));
         }
         return 0;
     }
     if (what == "grid" && argc == 5) {
-        const long n = std::atol(argv[2]), m = std::atol(argv[3]), k = std::atol(argv[4]);
+        const long n = std::atol(argv[2]), m = std::atol(argv[3]),
+                   k = std::atol(argv[4]);
         std::printf("%ld %ld %ld\n", n, m, k);
         // Row 1 and column 1 stay clear, so that both walks and both tests
         // have work to do.
@@ -54,7 +60,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (what == "signal" && argc == 2) {
-        std::puts("9223372036854775806 1537228672809129301 1537228672809129301 1537228672809129301");
+        std::puts(
+            "9223372036854775806 1537228672809129301 1537228672809129301 "
+            "1537228672809129301");
         return 0;
     }
     return usage();

@@ -37,7 +37,7 @@
 // baseline, and on 32-bit x86, whose baseline lacks SSE2, for SSE2 too; the
 // loader picks the copy the processor runs. clang++ 14 has no target_clones.
 #if defined(CPU_DISPATCH) && !defined(REACH_PLAIN_LOOP) && REACH_WIDTH < 8 && \
-    defined(__GNUC__) && !defined(__clang__) && defined(__linux__) &&       \
+    defined(__GNUC__) && !defined(__clang__) && defined(__linux__) &&         \
     defined(__GLIBC__) && (defined(__x86_64__) || defined(__i386__))
 #if defined(__SSE2__)
 #define REACH_CLONES __attribute__((target_clones("avx2", "default")))
@@ -98,33 +98,33 @@ REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
 // 0, so "cm > a" is the whole right-then-down test (a >= 1). A true
 // compare is -1: subtracting it counts. A macro, not a function, so that
 // every copy of count_cells compiles it for its own unit.
-#define REACH_LANE_PASS(lanes, collim, m, r1, a, rd, b, row)              \
-    do {                                                                  \
-        constexpr std::int32_t w = sizeof(lanes) / sizeof(std::int32_t);  \
-        lanes bv;                                                         \
-        for (std::int32_t l = 0; l < w; ++l) bv[l] = (b) + l - w;         \
-        const lanes r1v = lanes{} + (r1);                                 \
-        const lanes a0 = lanes{} + (a)[0], d0 = lanes{} + (rd)[0];        \
-        const lanes a1 = lanes{} + (a)[1], d1 = lanes{} + (rd)[1];        \
-        const lanes a2 = lanes{} + (a)[2], d2 = lanes{} + (rd)[2];        \
-        const lanes a3 = lanes{} + (a)[3], d3 = lanes{} + (rd)[3];        \
-        lanes s0 = {}, s1 = {}, s2 = {}, s3 = {};                         \
-        for (; (b) < (m) - (w - 1); (b) += w) {                           \
-            bv += w;                                                      \
-            lanes c;                                                      \
-            std::memcpy(&c, (collim) + (b) + 1, sizeof c);                \
-            const lanes cm = c & REACH_GT(r1v, bv);                       \
-            s0 -= REACH_GT(cm, a0) | REACH_GT(d0, bv);                    \
-            s1 -= REACH_GT(cm, a1) | REACH_GT(d1, bv);                    \
-            s2 -= REACH_GT(cm, a2) | REACH_GT(d2, bv);                    \
-            s3 -= REACH_GT(cm, a3) | REACH_GT(d3, bv);                    \
-        }                                                                 \
-        for (std::int32_t l = 0; l < w; ++l) {                            \
-            (row)[0] += s0[l];                                            \
-            (row)[1] += s1[l];                                            \
-            (row)[2] += s2[l];                                            \
-            (row)[3] += s3[l];                                            \
-        }                                                                 \
+#define REACH_LANE_PASS(lanes, collim, m, r1, a, rd, b, row)             \
+    do {                                                                 \
+        constexpr std::int32_t w = sizeof(lanes) / sizeof(std::int32_t); \
+        lanes bv;                                                        \
+        for (std::int32_t l = 0; l < w; ++l) bv[l] = (b) + l - w;        \
+        const lanes r1v = lanes{} + (r1);                                \
+        const lanes a0 = lanes{} + (a)[0], d0 = lanes{} + (rd)[0];       \
+        const lanes a1 = lanes{} + (a)[1], d1 = lanes{} + (rd)[1];       \
+        const lanes a2 = lanes{} + (a)[2], d2 = lanes{} + (rd)[2];       \
+        const lanes a3 = lanes{} + (a)[3], d3 = lanes{} + (rd)[3];       \
+        lanes s0 = {}, s1 = {}, s2 = {}, s3 = {};                        \
+        for (; (b) < (m) - (w - 1); (b) += w) {                          \
+            bv += w;                                                     \
+            lanes c;                                                     \
+            std::memcpy(&c, (collim) + (b) + 1, sizeof c);               \
+            const lanes cm = c & REACH_GT(r1v, bv);                      \
+            s0 -= REACH_GT(cm, a0) | REACH_GT(d0, bv);                   \
+            s1 -= REACH_GT(cm, a1) | REACH_GT(d1, bv);                   \
+            s2 -= REACH_GT(cm, a2) | REACH_GT(d2, bv);                   \
+            s3 -= REACH_GT(cm, a3) | REACH_GT(d3, bv);                   \
+        }                                                                \
+        for (std::int32_t l = 0; l < w; ++l) {                           \
+            (row)[0] += s0[l];                                           \
+            (row)[1] += s1[l];                                           \
+            (row)[2] += s2[l];                                           \
+            (row)[3] += s3[l];                                           \
+        }                                                                \
     } while (false)
 
         switch (width) {
@@ -251,15 +251,15 @@ int main() {
     const char* const names[] = {"row count", "column count",
                                  "used-cell count"};
     constexpr int header = 3;
-    constexpr int cut = 32;   // a bad token is quoted up to this length
+    constexpr int cut = 32;  // a bad token is quoted up to this length
     std::streambuf* const in = std::cin.rdbuf();
-    char text[cut + 1];       // the token as read, for a message
-    int len = 0;              // characters of it in text, at most cut + 1
-    int signs = 0;            // 1 if it starts with a sign
-    int c = EOF;              // the character after what was read of it
+    char text[cut + 1];  // the token as read, for a message
+    int len = 0;         // characters of it in text, at most cut + 1
+    int signs = 0;       // 1 if it starts with a sign
+    int c = EOF;         // the character after what was read of it
     bool neg = false;
-    std::uint64_t lim = 0;    // the largest magnitude its sign allows
-    std::uint64_t mag = 0;    // its magnitude, lim + 1 once beyond lim
+    std::uint64_t lim = 0;  // the largest magnitude its sign allows
+    std::uint64_t mag = 0;  // its magnitude, lim + 1 once beyond lim
     std::int64_t t = 0;
     for (; t < header + 2 * std::int64_t{k > 0 ? k : 0}; ++t) {
         // An optional sign and digits, ended by whitespace or the end of
@@ -348,35 +348,31 @@ int main() {
     return 0;
 
 bad:
-    {
-        const std::string what =
-            t < header ? std::string(names[t])
-                       : std::string(t % 2 == 1 ? "row" : "column") +
-                             " of used cell " +
-                             std::to_string((t - header) / 2 + 1);
-        if (len > signs && mag > lim) {
-            std::cerr << "reach-formula: " << what
-                      << (neg ? " is below -" : " is above ") << lim << '\n';
-        } else if (len == 0 && c == EOF) {
-            std::cerr << "reach-formula: missing " << what << '\n';
-        } else if (len == signs && (c == EOF || std::isspace(c))) {
-            std::cerr << "reach-formula: " << what
-                      << " is a sign without digits\n";
-        } else {
-            // The rest of the token, as far as a message quotes it.
-            for (; c != EOF && !std::isspace(c) && len <= cut;
-                 c = in->sbumpc()) {
-                text[len++] = static_cast<char>(c);
-            }
-            for (int i = 0; i < len; ++i) {
-                if (!std::isprint(static_cast<unsigned char>(text[i]))) {
-                    text[i] = '?';
-                }
-            }
-            std::cerr << "reach-formula: " << what << " is not an integer: "
-                      << std::string(text, len > cut ? cut : len)
-                      << (len > cut ? "...\n" : "\n");
+    const std::string what = t < header
+                                 ? std::string(names[t])
+                                 : std::string(t % 2 == 1 ? "row" : "column") +
+                                       " of used cell " +
+                                       std::to_string((t - header) / 2 + 1);
+    if (len > signs && mag > lim) {
+        std::cerr << "reach-formula: " << what
+                  << (neg ? " is below -" : " is above ") << lim << '\n';
+    } else if (len == 0 && c == EOF) {
+        std::cerr << "reach-formula: missing " << what << '\n';
+    } else if (len == signs && (c == EOF || std::isspace(c))) {
+        std::cerr << "reach-formula: " << what << " is a sign without digits\n";
+    } else {
+        // The rest of the token, as far as a message quotes it.
+        for (; c != EOF && !std::isspace(c) && len <= cut; c = in->sbumpc()) {
+            text[len++] = static_cast<char>(c);
         }
+        for (int i = 0; i < len; ++i) {
+            if (!std::isprint(static_cast<unsigned char>(text[i]))) {
+                text[i] = '?';
+            }
+        }
+        std::cerr << "reach-formula: " << what << " is not an integer: "
+                  << std::string(text, len > cut ? cut : len)
+                  << (len > cut ? "...\n" : "\n");
     }
     return 1;
 }

@@ -29,15 +29,15 @@ int main() {
     const char* const names[] = {"row count", "column count",
                                  "used-cell count"};
     constexpr int header = 3;
-    constexpr int cut = 32;   // a bad token is quoted up to this length
+    constexpr int cut = 32;  // a bad token is quoted up to this length
     std::streambuf* const in = std::cin.rdbuf();
-    char text[cut + 1];       // the token as read, for a message
-    int len = 0;              // characters of it in text, at most cut + 1
-    int signs = 0;            // 1 if it starts with a sign
-    int c = EOF;              // the character after what was read of it
+    char text[cut + 1];  // the token as read, for a message
+    int len = 0;         // characters of it in text, at most cut + 1
+    int signs = 0;       // 1 if it starts with a sign
+    int c = EOF;         // the character after what was read of it
     bool neg = false;
-    std::uint64_t lim = 0;    // the largest magnitude its sign allows
-    std::uint64_t mag = 0;    // its magnitude, lim + 1 once beyond lim
+    std::uint64_t lim = 0;  // the largest magnitude its sign allows
+    std::uint64_t mag = 0;  // its magnitude, lim + 1 once beyond lim
     std::int64_t t = 0;
     for (; t < header + 2 * std::int64_t{k > 0 ? k : 0}; ++t) {
         // An optional sign and digits, ended by whitespace or the end of
@@ -116,35 +116,31 @@ int main() {
     return 0;
 
 bad:
-    {
-        const std::string what =
-            t < header ? std::string(names[t])
-                       : std::string(t % 2 == 1 ? "row" : "column") +
-                             " of used cell " +
-                             std::to_string((t - header) / 2 + 1);
-        if (len > signs && mag > lim) {
-            std::cerr << "reach-memory: " << what
-                      << (neg ? " is below -" : " is above ") << lim << '\n';
-        } else if (len == 0 && c == EOF) {
-            std::cerr << "reach-memory: missing " << what << '\n';
-        } else if (len == signs && (c == EOF || std::isspace(c))) {
-            std::cerr << "reach-memory: " << what
-                      << " is a sign without digits\n";
-        } else {
-            // The rest of the token, as far as a message quotes it.
-            for (; c != EOF && !std::isspace(c) && len <= cut;
-                 c = in->sbumpc()) {
-                text[len++] = static_cast<char>(c);
-            }
-            for (int i = 0; i < len; ++i) {
-                if (!std::isprint(static_cast<unsigned char>(text[i]))) {
-                    text[i] = '?';
-                }
-            }
-            std::cerr << "reach-memory: " << what << " is not an integer: "
-                      << std::string(text, len > cut ? cut : len)
-                      << (len > cut ? "...\n" : "\n");
+    const std::string what = t < header
+                                 ? std::string(names[t])
+                                 : std::string(t % 2 == 1 ? "row" : "column") +
+                                       " of used cell " +
+                                       std::to_string((t - header) / 2 + 1);
+    if (len > signs && mag > lim) {
+        std::cerr << "reach-memory: " << what
+                  << (neg ? " is below -" : " is above ") << lim << '\n';
+    } else if (len == 0 && c == EOF) {
+        std::cerr << "reach-memory: missing " << what << '\n';
+    } else if (len == signs && (c == EOF || std::isspace(c))) {
+        std::cerr << "reach-memory: " << what << " is a sign without digits\n";
+    } else {
+        // The rest of the token, as far as a message quotes it.
+        for (; c != EOF && !std::isspace(c) && len <= cut; c = in->sbumpc()) {
+            text[len++] = static_cast<char>(c);
         }
+        for (int i = 0; i < len; ++i) {
+            if (!std::isprint(static_cast<unsigned char>(text[i]))) {
+                text[i] = '?';
+            }
+        }
+        std::cerr << "reach-memory: " << what << " is not an integer: "
+                  << std::string(text, len > cut ? cut : len)
+                  << (len > cut ? "...\n" : "\n");
     }
     return 1;
 }

@@ -16,7 +16,8 @@ struct Case {
     std::string err;    // expected error message, without the program name
 };
 
-inline Case answer(std::string name, std::string input, std::string line) {
+inline Case answer(std::string name, std::string input,
+                   const std::string& line) {
     return {std::move(name), std::move(input), line + "\n", ""};
 }
 
@@ -51,7 +52,8 @@ inline void PrintTo(const Case& c, std::ostream* os) {
 inline std::string base_name(const std::string& path) {
     std::string name = path.substr(path.find_last_of("/\\") + 1);
     const std::string exe = ".exe";
-    if (name.size() > exe.size() && name.compare(name.size() - exe.size(), exe.size(), exe) == 0) {
+    if (name.size() > exe.size() &&
+        name.compare(name.size() - exe.size(), exe.size(), exe) == 0) {
         name.resize(name.size() - exe.size());
     }
     return name;

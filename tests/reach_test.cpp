@@ -51,17 +51,25 @@ const Case both[] = {
     error("missing_used_cell_count", "3 3", "missing used-cell count"),
     error("missing_pair", "3 3 2 1 2", "missing row of used cell 2"),
     error("missing_column", "3 3 1 2", "missing column of used cell 1"),
-    error("malformed_column", "3 3 1 2 x", "column of used cell 1 is not an integer: x"),
+    error("malformed_column", "3 3 1 2 x",
+          "column of used cell 1 is not an integer: x"),
     error("glued_row_count", "7x 3 0", "row count is not an integer: 7x"),
     error("glued_column_count", "3 7x 0", "column count is not an integer: 7x"),
-    error("glued_row", "3 3 1 2y 2", "row of used cell 1 is not an integer: 2y"),
-    error("glued_column", "3 3 1 2 2y", "column of used cell 1 is not an integer: 2y"),
-    error("rows_above_32_bits", "2147483648 3 0", "row count is above 2147483647"),
-    error("columns_below_32_bits", "3 -2147483649 0", "column count is below -2147483648"),
+    error("glued_row", "3 3 1 2y 2",
+          "row of used cell 1 is not an integer: 2y"),
+    error("glued_column", "3 3 1 2 2y",
+          "column of used cell 1 is not an integer: 2y"),
+    error("rows_above_32_bits", "2147483648 3 0",
+          "row count is above 2147483647"),
+    error("columns_below_32_bits", "3 -2147483649 0",
+          "column count is below -2147483648"),
     error("sign_alone", "+ 3 0", "row count is a sign without digits"),
-    error("k_above_32_bits", "3 3 2147483648", "used-cell count is above 2147483647"),
-    error("row_below_32_bits", "3 3 1 -2147483649 1", "row of used cell 1 is below -2147483648"),
-    error("many_pairs_promised", "3 3 2147483647 2 2", "missing row of used cell 2"),
+    error("k_above_32_bits", "3 3 2147483648",
+          "used-cell count is above 2147483647"),
+    error("row_below_32_bits", "3 3 1 -2147483649 1",
+          "row of used cell 1 is below -2147483648"),
+    error("many_pairs_promised", "3 3 2147483647 2 2",
+          "missing row of used cell 2"),
 };
 
 const Case memory_only[] = {
@@ -94,14 +102,19 @@ class ReachFormula : public testing::TestWithParam<Case> {};
 TEST_P(ReachMemory, Run) { check(memory, GetParam()); }
 TEST_P(ReachFormula, Run) { check(formula, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Shared, ReachMemory, testing::ValuesIn(both), case_name);
-INSTANTIATE_TEST_SUITE_P(Own, ReachMemory, testing::ValuesIn(memory_only), case_name);
-INSTANTIATE_TEST_SUITE_P(Shared, ReachFormula, testing::ValuesIn(both), case_name);
-INSTANTIATE_TEST_SUITE_P(Own, ReachFormula, testing::ValuesIn(formula_only), case_name);
+INSTANTIATE_TEST_SUITE_P(Shared, ReachMemory, testing::ValuesIn(both),
+                         case_name);
+INSTANTIATE_TEST_SUITE_P(Own, ReachMemory, testing::ValuesIn(memory_only),
+                         case_name);
+INSTANTIATE_TEST_SUITE_P(Shared, ReachFormula, testing::ValuesIn(both),
+                         case_name);
+INSTANTIATE_TEST_SUITE_P(Own, ReachFormula, testing::ValuesIn(formula_only),
+                         case_name);
 
 TEST(ReachFormulaMemory, LimitsThatCannotBeHadAreAnError) {
 #ifdef NO_ADDRESS_LIMIT
-    GTEST_SKIP() << "an address-space limit does not bound this build's allocations";
+    GTEST_SKIP()
+        << "an address-space limit does not bound this build's allocations";
 #endif
     Limits limits;
     limits.address_mb = 512;
@@ -127,8 +140,12 @@ long long oracle(int n, int m, const std::set<std::pair<int, int>>& used) {
     };
     auto moves = [&](std::pair<int, int> from) {
         std::vector<std::pair<int, int>> to;
-        for (int j = from.second + 1; free(from.first, j); ++j) to.push_back({from.first, j});
-        for (int i = from.first + 1; free(i, from.second); ++i) to.push_back({i, from.second});
+        for (int j = from.second + 1; free(from.first, j); ++j) {
+            to.push_back({from.first, j});
+        }
+        for (int i = from.first + 1; free(i, from.second); ++i) {
+            to.push_back({i, from.second});
+        }
         return to;
     };
     std::set<std::pair<int, int>> reached;
@@ -160,20 +177,24 @@ void check_grid(Random& pick, int n, int m, int max_pairs) {
             x = pick(1, n), y = pick(1, m);
             if (x != 1 || y != 1) used.insert({x, y});
         }
-        if (x >= 1 && x <= n && y >= 1 && y <= m && (x != 1 || y != 1)) used.insert({x, y});
+        if (x >= 1 && x <= n && y >= 1 && y <= m && (x != 1 || y != 1)) {
+            used.insert({x, y});
+        }
         pairs += " " + std::to_string(x) + " " + std::to_string(y);
     }
-    const std::string input =
-        std::to_string(n) + " " + std::to_string(m) + " " + std::to_string(k) + pairs;
+    const std::string input = std::to_string(n) + " " + std::to_string(m) +
+                              " " + std::to_string(k) + pairs;
     const std::string want = std::to_string(oracle(n, m, used)) + "\n";
     for (const auto& program : {memory, formula}) {
         const Result r = run(program, input);
-        ASSERT_EQ(r.out, want) << base_name(program) << " on " << input.substr(0, 300);
+        ASSERT_EQ(r.out, want)
+            << base_name(program) << " on " << input.substr(0, 300);
         ASSERT_EQ(describe(r), "exit 0") << base_name(program);
     }
 }
 
-void check_random_grid(Random& pick, int min_side, int max_side, int max_pairs) {
+void check_random_grid(Random& pick, int min_side, int max_side,
+                       int max_pairs) {
     const int n = pick(min_side, max_side);
     const int m = pick(min_side, max_side);
     check_grid(pick, n, m, max_pairs);
@@ -181,7 +202,9 @@ void check_random_grid(Random& pick, int min_side, int max_side, int max_pairs) 
 
 TEST(ReachProperty, SmallGridsMatchTheReachRule) {
     Random pick(20261220);
-    for (int round = 0; round < 300; ++round) check_random_grid(pick, 1, 12, 30);
+    for (int round = 0; round < 300; ++round) {
+        check_random_grid(pick, 1, 12, 30);
+    }
 }
 
 // reach-formula tests the cells of four rows at a time, in lanes of 4 or 8
@@ -198,7 +221,9 @@ TEST(ReachProperty, EveryGridUpTo19x19MatchesTheReachRule) {
 
 TEST(ReachProperty, LargeGridsMatchTheReachRule) {
     Random pick(1220);
-    for (int round = 0; round < 4; ++round) check_random_grid(pick, 990, 1000, 3000);
+    for (int round = 0; round < 4; ++round) {
+        check_random_grid(pick, 990, 1000, 3000);
+    }
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ std::string program_name(const testing::TestParamInfo<Program>& info) {
 
 class EveryProgram : public testing::TestWithParam<Program> {};
 
-INSTANTIATE_TEST_SUITE_P(All, EveryProgram, testing::ValuesIn(programs), program_name);
+INSTANTIATE_TEST_SUITE_P(All, EveryProgram, testing::ValuesIn(programs),
+                         program_name);
 
 TEST_P(EveryProgram, LostAnswerIsAnError) {
 #ifdef _WIN32
@@ -39,8 +40,9 @@ TEST_P(EveryProgram, LostAnswerIsAnError) {
     Limits limits;
     limits.out_path = "/dev/full";
     const Result r = run(GetParam().path, GetParam().input, limits);
-    EXPECT_EQ(r.err, base_name(GetParam().path) +
-                         ": cannot write the answer: no space left on device\n");
+    EXPECT_EQ(r.err,
+              base_name(GetParam().path) +
+                  ": cannot write the answer: no space left on device\n");
     EXPECT_EQ(describe(r), "exit 1");
 }
 
@@ -80,7 +82,8 @@ TEST(RunHelper, DeadlineHoldsWhileInputIsUnsent) {
     limits.seconds = 1;
     const auto start = std::chrono::steady_clock::now();
     const Result r = run(REACH_FORMULA, input, limits);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double> took =
+        std::chrono::steady_clock::now() - start;
     EXPECT_EQ(describe(r), "timed out");
     EXPECT_LT(took.count(), 10);
 }
@@ -88,24 +91,42 @@ TEST(RunHelper, DeadlineHoldsWhileInputIsUnsent) {
 // Numbers small and at the edges of 32 and 64 bits, signs, leading zeros
 // and things that are not numbers.
 std::string token(Random& pick, bool small_only) {
-    static const std::vector<std::string> edges = {
-        "2147483647", "2147483648", "-2147483648", "-2147483649",
-        "9223372036854775807", "9223372036854775808", "-9223372036854775808",
-        "-9223372036854775809", "99999999999999999999999", "536870911", "536870912"};
+    static const std::vector<std::string> edges = {"2147483647",
+                                                   "2147483648",
+                                                   "-2147483648",
+                                                   "-2147483649",
+                                                   "9223372036854775807",
+                                                   "9223372036854775808",
+                                                   "-9223372036854775808",
+                                                   "-9223372036854775809",
+                                                   "99999999999999999999999",
+                                                   "536870911",
+                                                   "536870912"};
     static const std::vector<std::string> odd = {
-        "+", "-", "+7", "--3", "+-1", "007", "-0", "+0", "0000000000000000000001",
-        "x", "1.5", "0x10", "1e3", "12abc", "1-2", "\xff\xfe", "\x1b[0m", "\x01"};
+        "+",        "-",       "+7",
+        "--3",      "+-1",     "007",
+        "-0",       "+0",      "0000000000000000000001",
+        "x",        "1.5",     "0x10",
+        "1e3",      "12abc",   "1-2",
+        "\xff\xfe", "\x1b[0m", "\x01"};
     switch (small_only ? pick(0, 1) : pick(0, 5)) {
-        case 0: return std::to_string(pick(-3, 12));
-        case 1: return std::to_string(pick(0, 1000));
+        case 0:
+            return std::to_string(pick(-3, 12));
+        case 1:
+            return std::to_string(pick(0, 1000));
         case 2:
-        case 3: return edges[static_cast<std::size_t>(pick(0, static_cast<int>(edges.size()) - 1))];
-        default: return odd[static_cast<std::size_t>(pick(0, static_cast<int>(odd.size()) - 1))];
+        case 3:
+            return edges[static_cast<std::size_t>(
+                pick(0, static_cast<int>(edges.size()) - 1))];
+        default:
+            return odd[static_cast<std::size_t>(
+                pick(0, static_cast<int>(odd.size()) - 1))];
     }
 }
 
 std::string garbage(Random& pick, bool small_sizes) {
-    static const char* const spaces[] = {" ", "  ", "\t", "\n", "\r\n", "\v", "\f", " \n\t"};
+    static const char* const spaces[] = {" ",    "  ", "\t", "\n",
+                                         "\r\n", "\v", "\f", " \n\t"};
     std::string s;
     if (pick(0, 3) == 0) s += spaces[pick(0, 7)];
     const int count = pick(0, 14);
@@ -120,7 +141,9 @@ std::string garbage(Random& pick, bool small_sizes) {
         s += token(pick, (small_sizes && i < 2) || (tame && pick(0, 9) != 0));
     }
     if (pick(0, 2) == 0) s += spaces[pick(0, 7)];
-    if (!s.empty() && pick(0, 3) == 0) s.resize(static_cast<std::size_t>(pick(0, static_cast<int>(s.size()))));
+    if (!s.empty() && pick(0, 3) == 0) {
+        s.resize(static_cast<std::size_t>(pick(0, static_cast<int>(s.size()))));
+    }
     return s;
 }
 
@@ -146,9 +169,9 @@ TEST_P(EveryProgram, GarbageEndsInAnAnswerOrACleanError) {
         const Result r = run(p.path, input, limits);
         const bool answer = r.status == 0 && r.signal == 0 && !r.timed_out &&
                             one_line(r.out) && r.err.empty();
-        const bool clean_error = r.status == 1 && r.signal == 0 && !r.timed_out &&
-                                 r.out.empty() && one_line(r.err) &&
-                                 r.err.rfind(base_name(p.path) + ": ", 0) == 0;
+        const bool clean_error =
+            r.status == 1 && r.signal == 0 && !r.timed_out && r.out.empty() &&
+            one_line(r.err) && r.err.rfind(base_name(p.path) + ": ", 0) == 0;
         ASSERT_TRUE(answer || clean_error)
             << describe(r) << " on input \"" << input << "\"\nout: " << r.out
             << "\nerr: " << r.err;

@@ -15,7 +15,8 @@
 namespace {
 
 [[noreturn]] void fail(const char* what) {
-    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
+    throw std::system_error(static_cast<int>(GetLastError()),
+                            std::system_category(), what);
 }
 
 struct Handle {
@@ -53,7 +54,8 @@ DWORD WINAPI feed(void* arg) {
         DWORD n = 0;
         const DWORD chunk = static_cast<DWORD>(
             std::min<std::size_t>(f->input->size() - sent, 65536));
-        if (!WriteFile(f->pipe, f->input->data() + sent, chunk, &n, nullptr)) break;
+        if (!WriteFile(f->pipe, f->input->data() + sent, chunk, &n, nullptr))
+            break;
         sent += n;
     }
     CloseHandle(f->pipe);
@@ -69,7 +71,8 @@ DWORD WINAPI drain(void* arg) {
     auto* d = static_cast<Drain*>(arg);
     char buf[65536];
     DWORD n = 0;
-    while (ReadFile(d->pipe, buf, sizeof buf, &n, nullptr) && n > 0) d->to->append(buf, n);
+    while (ReadFile(d->pipe, buf, sizeof buf, &n, nullptr) && n > 0)
+        d->to->append(buf, n);
     return 0;
 }
 
@@ -94,8 +97,9 @@ Result run(const std::string& program, const std::string& input,
     HANDLE out = out_w.h;
     if (!limits.out_path.empty()) {
         SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
-        file.h = CreateFileA(limits.out_path.c_str(), GENERIC_WRITE, FILE_SHARE_WRITE,
-                             &sa, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        file.h = CreateFileA(limits.out_path.c_str(), GENERIC_WRITE,
+                             FILE_SHARE_WRITE, &sa, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file.h == INVALID_HANDLE_VALUE) fail("CreateFile");
         out = file.h;
     }
@@ -110,8 +114,8 @@ Result run(const std::string& program, const std::string& input,
     // wine, busy with many starts at once, now and then fails one with
     // an internal error: a start that fails is tried again a few times.
     for (int attempt = 1;; ++attempt) {
-        if (CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, TRUE, 0,
-                           nullptr, nullptr, &si, &pi)) {
+        if (CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, TRUE,
+                           0, nullptr, nullptr, &si, &pi)) {
             break;
         }
         if (attempt == 5) fail("CreateProcess");
@@ -239,7 +243,9 @@ Result run(const std::string& program, const std::string& input,
     std::size_t sent = 0;
     // A write that would block returns at once, so that a program that
     // stops reading still meets its deadline.
-    if (fcntl(in.fd[1], F_SETFL, fcntl(in.fd[1], F_GETFL) | O_NONBLOCK) != 0) fail("fcntl");
+    if (fcntl(in.fd[1], F_SETFL, fcntl(in.fd[1], F_GETFL) | O_NONBLOCK) != 0) {
+        fail("fcntl");
+    }
     if (input.empty()) in.close_end(1);
     const auto deadline =
         std::chrono::steady_clock::now() +
@@ -280,7 +286,8 @@ Result run(const std::string& program, const std::string& input,
             if (n <= 0) {
                 (is_out ? out : err).close_end(0);
             } else {
-                (is_out ? r.out : r.err).append(buf, static_cast<std::size_t>(n));
+                (is_out ? r.out : r.err)
+                    .append(buf, static_cast<std::size_t>(n));
             }
         }
     }

@@ -7,8 +7,8 @@
 struct Result {
     std::string out;
     std::string err;
-    int status = -1;      // exit status, or -1 when the program did not exit
-    int signal = 0;       // the signal that ended it, if one did
+    int status = -1;  // exit status, or -1 when the program did not exit
+    int signal = 0;   // the signal that ended it, if one did
     bool timed_out = false;
 };
 

@@ -51,22 +51,28 @@ const Case cases[] = {
 
     error("empty_input", "", "missing moment"),
     error("missing_red", "17 3 1", "missing red duration"),
-    error("malformed_yellow", "17 3 x 4", "yellow duration is not an integer: x"),
+    error("malformed_yellow", "17 3 x 4",
+          "yellow duration is not an integer: x"),
     error("glued_token", "17 3 1 4R", "red duration is not an integer: 4R"),
-    error("sign_alone", "17 3 -\t1 4", "yellow duration is a sign without digits"),
+    error("sign_alone", "17 3 -\t1 4",
+          "yellow duration is a sign without digits"),
     error("moment_above_64_bits", "9223372036854775808 1 1 1",
           "moment is above 9223372036854775807"),
     error("green_below_64_bits", "1 -9223372036854775809 1 1",
           "green duration is below -9223372036854775808"),
     error("negative_green", "5 -1 2 3", "green duration -1 is negative"),
     error("negative_red", "5 1 2 -3", "red duration -3 is negative"),
-    error("all_durations_zero", "5 0 0 0", "green, yellow and red durations are all 0"),
+    error("all_durations_zero", "5 0 0 0",
+          "green, yellow and red durations are all 0"),
     error("cycle_just_too_long", "1 4611686018427387904 0 0",
-          "cycle length 2 * (4611686018427387904 + 0) + 0 is above 9223372036854775807"),
+          "cycle length 2 * (4611686018427387904 + 0) + 0 is above "
+          "9223372036854775807"),
     error("green_and_yellow_overflow", "1 9223372036854775807 1 0",
-          "cycle length 2 * (9223372036854775807 + 1) + 0 is above 9223372036854775807"),
+          "cycle length 2 * (9223372036854775807 + 1) + 0 is above "
+          "9223372036854775807"),
     error("red_overflows_cycle", "1 1 1 9223372036854775804",
-          "cycle length 2 * (1 + 1) + 9223372036854775804 is above 9223372036854775807"),
+          "cycle length 2 * (1 + 1) + 9223372036854775804 is above "
+          "9223372036854775807"),
     error("negative_moment", "-5 3 1 4", "moment -5 is negative"),
     error("negative_multiple_of_cycle", "-12 3 1 4", "moment -12 is negative"),
 };
@@ -75,7 +81,8 @@ class SignalPhase : public testing::TestWithParam<Case> {};
 
 TEST_P(SignalPhase, Run) { check(program, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SignalPhase, testing::ValuesIn(cases), case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, SignalPhase, testing::ValuesIn(cases),
+                         case_name);
 
 // Walks the five stretches one moment at a time from moment 1; moment 0
 // shows what the last moment of a cycle shows.
@@ -105,7 +112,8 @@ TEST(SignalPhaseProperty, MatchesStretchByStretchWalk) {
         if (g + y + r == 0) continue;
         const std::int64_t t = pick(0, 60);
         const std::string input = std::to_string(t) + " " + std::to_string(g) +
-                                  " " + std::to_string(y) + " " + std::to_string(r);
+                                  " " + std::to_string(y) + " " +
+                                  std::to_string(r);
         const Result res = run(program, input);
         ASSERT_EQ(res.out, std::string(1, oracle(t, g, y, r)) + "\n") << input;
         ASSERT_EQ(describe(res), "exit 0") << input;

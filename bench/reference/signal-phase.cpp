@@ -9,10 +9,15 @@ int main() {
     long long d = t % len;
     if (d == 0) d = len;
     const char* c;
-    if (d <= g) c = "G";
-    else if (d <= g + y) c = "Y";
-    else if (d <= g + y + r) c = "R";
-    else if (d <= g + 2 * y + r) c = "Y";
-    else c = "G";
+    if (d <= g)
+        c = "G";
+    else if (d <= g + y)
+        c = "Y";
+    else if (d <= g + y + r)
+        c = "R";
+    else if (d <= g + 2 * y + r)
+        c = "Y";
+    else
+        c = "G";
     std::cout << c << '\n' << std::flush;
 }
