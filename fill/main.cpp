@@ -151,7 +151,8 @@ bad:
             }
         }
         std::cerr << "greedy-fill: " << what << " is not an integer: "
-                  << std::string(text, len > cut ? cut : len)
+                  << std::string(
+                         text, static_cast<std::size_t>(len > cut ? cut : len))
                   << (len > cut ? "...\n" : "\n");
     }
     return 1;

@@ -371,7 +371,8 @@ bad:
             }
         }
         std::cerr << "reach-formula: " << what << " is not an integer: "
-                  << std::string(text, len > cut ? cut : len)
+                  << std::string(
+                         text, static_cast<std::size_t>(len > cut ? cut : len))
                   << (len > cut ? "...\n" : "\n");
     }
     return 1;

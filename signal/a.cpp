@@ -130,7 +130,8 @@ bad:
             }
         }
         std::cerr << "signal-phase: " << what << " is not an integer: "
-                  << std::string(text, len > cut ? cut : len)
+                  << std::string(
+                         text, static_cast<std::size_t>(len > cut ? cut : len))
                   << (len > cut ? "...\n" : "\n");
     }
     return 1;
