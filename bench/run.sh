@@ -53,7 +53,7 @@ builds=(
   "g++-release-native|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
   "i686-release|--toolchain=$root/cmake/i686-linux-gnu.cmake"
   "i686-release-no-dispatch|--toolchain=$root/cmake/i686-linux-gnu.cmake|-DCPU_DISPATCH=OFF"
-  "g++-plain-loop-no-vectorize|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=-O2 -fno-tree-vectorize -DREACH_PLAIN_LOOP"
+  "g++-plain-loop-no-vectorize|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=-O2 -fno-tree-vectorize|-DREACH_PLAIN_LOOP=ON"
 )
 # name, compiler, flags
 references=(
