@@ -36,17 +36,19 @@
 // A portable x86 build of g++ carries the count in copies for AVX2 and the
 // baseline, and on 32-bit x86, whose baseline lacks SSE2, for SSE2 too; the
 // loader picks the copy the processor runs. clang++ 14 has no target_clones.
+// REACH_COPIES says whether there are copies, REACH_CLONES makes them.
 #if defined(CPU_DISPATCH) && !defined(REACH_PLAIN_LOOP) && REACH_WIDTH < 8 && \
     defined(__GNUC__) && !defined(__clang__) && defined(__linux__) &&         \
     defined(__GLIBC__) && (defined(__x86_64__) || defined(__i386__))
+#define REACH_COPIES 1
 #if defined(__SSE2__)
 #define REACH_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define REACH_CLONES __attribute__((target_clones("avx2", "sse2", "default")))
 #endif
 #else
+#define REACH_COPIES 0
 #define REACH_CLONES
-#define REACH_FIXED_WIDTH
 #endif
 
 // The cells of an n x m grid reached in two moves or fewer, n, m >= 1. It
@@ -55,23 +57,24 @@
 REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
                                              const std::int32_t* collim,
                                              std::int32_t n, std::int32_t m) {
-#ifdef REACH_FIXED_WIDTH
-    constexpr int width = REACH_WIDTH;
-#else
+#if REACH_COPIES
     // Each copy asks for the unit that the loader picked it for.
     const int width = __builtin_cpu_supports("avx2")   ? 8
                       : __builtin_cpu_supports("sse2") ? 4
                                                        : 0;
+#else
+    constexpr int width = REACH_WIDTH;
 #endif
     const std::int32_t r1 = rowlim[1];
     const std::int32_t c1 = collim[1];
     // Row 1 and column 1, one move each.
     std::int64_t count = static_cast<std::int64_t>(r1) + c1 - 2;
 
-    // Names below, for a cell in row i and column j:
-    //   a = i - 1 and b = j - 1, so "limit >= i" is "limit > a", as vector
-    //   compares take it; r1 = rowlim[1]; rd = rowlim[i] if i <= collim[1],
-    //   else 0, which no b is below: row i's own test, decided once per row.
+    // Names: a cell lies in row i = a + 1 and column j = b + 1, so that
+    // "limit >= i" is "limit > a", the form vector compares take. r1 is
+    // rowlim[1]; rd is rowlim[i] where i <= collim[1], else 0, below any b.
+    // Per lane: bv holds b (jv in words holds j), cm collim[j] where j <= r1,
+    // aq and dq are a[q] and rd[q], and sq (hq in words) counts row q's hits.
     // Four rows share each pass over collim; a row adds at most m - 1.
     for (std::int64_t pass = 1; pass < n; pass += 4) {
         std::int32_t a[4];
@@ -94,10 +97,9 @@ REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
 #endif
 // Tests columns b + 1 on of rows a[] in vectors of type `lanes`, while a
 // whole vector fits, adds the hits to row[] and leaves b at the first
-// column left. Per lane, bv is b and cm is collim[b + 1] where b < r1, else
-// 0, so "cm > a" is the whole right-then-down test (a >= 1). A true
-// compare is -1: subtracting it counts. A macro, not a function, so that
-// every copy of count_cells compiles it for its own unit.
+// column left. cm is 0 beyond r1, so "cm > a" is the whole right-then-down
+// test (a >= 1). A true compare is -1: subtracting it counts. A macro, not
+// a function, so that every copy of count_cells compiles it for its unit.
 #define REACH_LANE_PASS(lanes, collim, m, r1, a, rd, b, row)             \
     do {                                                                 \
         constexpr std::int32_t w = sizeof(lanes) / sizeof(std::int32_t); \
@@ -128,7 +130,7 @@ REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
     } while (false)
 
         switch (width) {
-#if REACH_WIDTH > 0 || !defined(REACH_FIXED_WIDTH)
+#if REACH_WIDTH > 0 || REACH_COPIES
             case 8: {
                 typedef std::int32_t lanes8 __attribute__((vector_size(32)));
                 REACH_LANE_PASS(lanes8, collim, m, r1, a, rd, b, row);
