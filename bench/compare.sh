@@ -16,24 +16,26 @@ rev=${1:?usage: bench/compare.sh REV [RUNS]}
 runs=${2:-15}
 work=$root/build/compare
 
-command -v hyperfine >/dev/null || {
+need=()
+command -v hyperfine >/dev/null || need+=(hyperfine)
+command -v dpkg-buildflags >/dev/null || need+=(dpkg-dev)
+if ((${#need[@]})); then
   apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends hyperfine
-}
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}"
+fi
 rm -rf "$work/old-src"
 mkdir -p "$work/old-src" "$work/json" "$work/data"
 git -C "$root" archive "$rev" | tar -x -C "$work/old-src"
 
-# name, then the configure arguments of that build
-builds=(
-  "g++-release|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release"
-  "g++-release-baseline|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DCPU_DISPATCH=OFF"
-  "clang++-release|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release"
-  "i686-release|--toolchain=$root/cmake/i686-linux-gnu.cmake"
-  "i686-release-no-dispatch|--toolchain=$root/cmake/i686-linux-gnu.cmake|-DCPU_DISPATCH=OFF"
-  # The define works on revisions from before the option, too.
-  "g++-plain-loop-no-vectorize|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=-O2 -fno-tree-vectorize -DREACH_PLAIN_LOOP"
-)
+# shellcheck source=bench/builds.sh
+. "$root/bench/builds.sh"
+# Those whose speed a change can move.
+compared=" g++-release g++-release-baseline clang++-release i686-release i686-release-no-dispatch g++-plain-loop-no-vectorize "
+kept=()
+for b in "${builds[@]}"; do
+  case $compared in *" ${b%%|*} "*) kept+=("$b") ;; esac
+done
+builds=("${kept[@]}")
 for b in "${builds[@]}"; do
   IFS='|' read -r -a fields <<<"$b"
   for side in old new; do
