@@ -28,6 +28,7 @@ const Case cases[] = {
            "3999999998967614471"),
     answer("negative_worth_taken_while_capacity_remains", "5 2 2 3 10 -1", "3"),
     answer("negative_worth_left_when_capacity_runs_out", "2 2 10 -1 2 3", "6"),
+    answer("plus_signs", "+5 1 +3 +4", "12"),
     answer("tokens_split_over_lines", "8\n4 3\n5\t4 9\n\n6 5 2\r\n1\n", "56"),
     answer("tokens_after_last_kind_ignored", "8 4 3 5 4 9 6 5 2 1 99 x y",
            "56"),
@@ -37,6 +38,8 @@ const Case cases[] = {
     error("missing_kind_count", "5", "missing kind count"),
     error("missing_count", "5 2 3 4", "missing count of kind 2"),
     error("missing_worth", "5 2 3 4 4", "missing worth of kind 2"),
+    error("missing_count_of_third_kind", "5 3 3 4 1 1",
+          "missing count of kind 3"),
     error("malformed_capacity", "abc 1", "capacity is not an integer: abc"),
     error("fraction", "1.5 0", "capacity is not an integer: 1.5"),
     error("sign_alone", "5 - 3", "kind count is a sign without digits"),
@@ -61,6 +64,8 @@ const Case cases[] = {
           "kind count 536870912 is above 536870911"),
     error("negative_count", "5 2 3 4 -3 7", "count -3 of kind 2 is negative"),
     error("count_just_below_0", "5 1 -1 7", "count -1 of kind 1 is negative"),
+    error("negative_count_of_third_kind", "5 3 3 4 1 1 -3 7",
+          "count -3 of kind 3 is negative"),
 };
 
 class GreedyFill : public testing::TestWithParam<Case> {};

@@ -38,6 +38,9 @@ const Case both[] = {
     answer("cell_beyond_grid_ignored", "3 3 1 5 5", "8"),
     answer("cell_beyond_flag_grids_ignored", "3 3 2 1001 2 2 -5", "8"),
     answer("cell_far_outside_ignored", "3 3 2 -2147483648 2 2 2147483647", "8"),
+    answer("cells_in_row_and_column_minus_1_ignored", "3 3 2 -1 2 2 -1", "8"),
+    answer("plus_signs", "+3 3 1 +2 +2", "7"),
+    answer("most_negative_rows", "-2147483648 4 0", "0"),
     answer("no_rows", "0 5 0", "0"),
     answer("no_columns", "5 0 0", "0"),
     answer("negative_rows", "-3 4 0", "0"),
@@ -51,6 +54,10 @@ const Case both[] = {
     error("missing_used_cell_count", "3 3", "missing used-cell count"),
     error("missing_pair", "3 3 2 1 2", "missing row of used cell 2"),
     error("missing_column", "3 3 1 2", "missing column of used cell 1"),
+    error("missing_column_of_second_pair", "3 3 2 1 2 2",
+          "missing column of used cell 2"),
+    error("malformed_row_of_third_pair", "3 3 3 1 2 1 3 x 1",
+          "row of used cell 3 is not an integer: x"),
     error("malformed_column", "3 3 1 2 x",
           "column of used cell 1 is not an integer: x"),
     error("glued_row_count", "7x 3 0", "row count is not an integer: 7x"),
@@ -158,7 +165,8 @@ long long oracle(int n, int m, const std::set<std::pair<int, int>>& used) {
 
 // Random pairs on an n x m grid: some repeated, some on the start cell,
 // some outside the grid (which changes nothing).
-void check_grid(Random& pick, int n, int m, int max_pairs) {
+void check_grid(const std::string& program, Random& pick, int n, int m,
+                int max_pairs) {
     const int k = pick(0, max_pairs);
     std::set<std::pair<int, int>> used;
     std::string pairs;
@@ -175,7 +183,6 @@ void check_grid(Random& pick, int n, int m, int max_pairs) {
             // the previous pair again
         } else {
             x = pick(1, n), y = pick(1, m);
-            if (x != 1 || y != 1) used.insert({x, y});
         }
         if (x >= 1 && x <= n && y >= 1 && y <= m && (x != 1 || y != 1)) {
             used.insert({x, y});
@@ -185,25 +192,32 @@ void check_grid(Random& pick, int n, int m, int max_pairs) {
     const std::string input = std::to_string(n) + " " + std::to_string(m) +
                               " " + std::to_string(k) + pairs;
     const std::string want = std::to_string(oracle(n, m, used)) + "\n";
-    for (const auto& program : {memory, formula}) {
-        const Result r = run(program, input);
-        ASSERT_EQ(r.out, want)
-            << base_name(program) << " on " << input.substr(0, 300);
-        ASSERT_EQ(describe(r), "exit 0") << base_name(program);
-    }
+    const Result r = run(program, input);
+    ASSERT_EQ(r.out, want) << "on " << input.substr(0, 300);
+    ASSERT_EQ(describe(r), "exit 0");
 }
 
-void check_random_grid(Random& pick, int min_side, int max_side,
-                       int max_pairs) {
+void check_random_grid(const std::string& program, Random& pick, int min_side,
+                       int max_side, int max_pairs) {
     const int n = pick(min_side, max_side);
     const int m = pick(min_side, max_side);
-    check_grid(pick, n, m, max_pairs);
+    check_grid(program, pick, n, m, max_pairs);
 }
 
-TEST(ReachProperty, SmallGridsMatchTheReachRule) {
+// The same grids for each program, named as its own tests are.
+class ReachRule : public testing::TestWithParam<std::string> {};
+
+std::string program_name(const testing::TestParamInfo<std::string>& p) {
+    return p.param == memory ? "ReachMemory" : "ReachFormula";
+}
+
+INSTANTIATE_TEST_SUITE_P(Property, ReachRule, testing::Values(memory, formula),
+                         program_name);
+
+TEST_P(ReachRule, SmallGridsMatchTheReachRule) {
     Random pick(20261220);
     for (int round = 0; round < 300; ++round) {
-        check_random_grid(pick, 1, 12, 30);
+        check_random_grid(GetParam(), pick, 1, 12, 30);
     }
 }
 
@@ -212,17 +226,19 @@ TEST(ReachProperty, SmallGridsMatchTheReachRule) {
 // rowlim[1] apart from those beyond: every split of rows and columns
 // between lanes, words, passes and leftovers, up to two 8-column lanes
 // and more.
-TEST(ReachProperty, EveryGridUpTo19x19MatchesTheReachRule) {
+TEST_P(ReachRule, OneRandomGridOfEachSizeUpTo19x19MatchesTheReachRule) {
     Random pick(19);
     for (int n = 1; n <= 19; ++n) {
-        for (int m = 1; m <= 19; ++m) check_grid(pick, n, m, n * m / 6);
+        for (int m = 1; m <= 19; ++m) {
+            check_grid(GetParam(), pick, n, m, n * m / 6);
+        }
     }
 }
 
-TEST(ReachProperty, LargeGridsMatchTheReachRule) {
+TEST_P(ReachRule, LargeGridsMatchTheReachRule) {
     Random pick(1220);
     for (int round = 0; round < 4; ++round) {
-        check_random_grid(pick, 990, 1000, 3000);
+        check_random_grid(GetParam(), pick, 990, 1000, 3000);
     }
 }
 

@@ -7,19 +7,23 @@
 
 namespace {
 
+// Named as each program's own tests are, so that a filter on the name
+// selects these too.
 struct Program {
     std::string name;
     std::string path;
-    std::string input;  // a valid input, for the write test
-    bool big_arrays;    // its sizes come from the input
-    std::string first;  // what its messages call the first token
+    std::string input;   // a valid input
+    std::string answer;  // and its answer
+    bool big_arrays;     // its sizes come from the input
+    std::string first;   // what its messages call the first token
 };
 
 const Program programs[] = {
-    {"greedy_fill", GREEDY_FILL, "5 2 3 4 4 7", true, "capacity"},
-    {"signal_phase", SIGNAL_PHASE, "17 3 1 4", false, "moment"},
-    {"reach_memory", REACH_MEMORY, "4 5 3 1 4 3 1 2 3", false, "row count"},
-    {"reach_formula", REACH_FORMULA, "4 5 3 1 4 3 1 2 3", true, "row count"},
+    {"GreedyFill", GREEDY_FILL, "5 2 3 4 4 7", "32", true, "capacity"},
+    {"SignalPhase", SIGNAL_PHASE, "17 3 1 4", "R", false, "moment"},
+    {"ReachMemory", REACH_MEMORY, "4 5 3 1 4 3 1 2 3", "6", false, "row count"},
+    {"ReachFormula", REACH_FORMULA, "4 5 3 1 4 3 1 2 3", "6", true,
+     "row count"},
 };
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
@@ -32,6 +36,22 @@ class EveryProgram : public testing::TestWithParam<Program> {};
 
 INSTANTIATE_TEST_SUITE_P(All, EveryProgram, testing::ValuesIn(programs),
                          program_name);
+
+// A program reads only the tokens it needs, so it answers a user who typed
+// them and has not ended the input; a reader that waits to fill a block
+// would not.
+TEST_P(EveryProgram, AnswersWhileInputIsStillOpen) {
+    Limits limits;
+    limits.hold_input_open = true;
+#ifdef SLOW_START
+    limits.seconds = 20;
+#else
+    limits.seconds = 2;
+#endif
+    const Result r = run(GetParam().path, GetParam().input + "\n", limits);
+    EXPECT_EQ(r.out, GetParam().answer + "\n");
+    EXPECT_EQ(describe(r), "exit 0");
+}
 
 TEST_P(EveryProgram, LostAnswerIsAnError) {
 #ifdef _WIN32
@@ -57,6 +77,7 @@ TEST_P(EveryProgram, BadTokenIsQuotedAsItStands) {
         {"007x", "007x"},
         {"+5x", "+5x"},
         {"-0x", "-0x"},
+        {"2147483647x", "2147483647x"},
         {"+-1", "+-1"},
         {"\x01x", "?x"},
         {x32, x32},

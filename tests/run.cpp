@@ -44,6 +44,7 @@ void make_pipe(Handle& read_end, Handle& write_end, int child) {
 struct Feed {
     HANDLE pipe;
     const std::string* input;
+    bool hold_open;  // leave the pipe for run() to close
 };
 
 DWORD WINAPI feed(void* arg) {
@@ -58,7 +59,7 @@ DWORD WINAPI feed(void* arg) {
             break;
         sent += n;
     }
-    CloseHandle(f->pipe);
+    if (!f->hold_open) CloseHandle(f->pipe);
     return 0;
 }
 
@@ -131,8 +132,9 @@ Result run(const std::string& program, const std::string& input,
 
     Result r;
     std::string out_bytes, err_bytes;
-    Feed f{in_w.h, &input};
-    in_w.h = nullptr;  // the feeding thread closes it
+    Feed f{in_w.h, &input, limits.hold_input_open};
+    // The feeding thread closes it, unless it is held open until the end.
+    if (!limits.hold_input_open) in_w.h = nullptr;
     Drain d_out{out_r.h, &out_bytes};
     Drain d_err{err_r.h, &err_bytes};
     HANDLE threads[3] = {CreateThread(nullptr, 0, feed, &f, 0, nullptr),
@@ -151,6 +153,7 @@ Result run(const std::string& program, const std::string& input,
         WaitForSingleObject(process.h, INFINITE);
     }
     WaitForMultipleObjects(3, threads, TRUE, INFINITE);
+    in_w.reset();
     for (HANDLE t : threads) CloseHandle(t);
     r.out = as_text(out_bytes);
     r.err = as_text(err_bytes);
@@ -246,7 +249,7 @@ Result run(const std::string& program, const std::string& input,
     if (fcntl(in.fd[1], F_SETFL, fcntl(in.fd[1], F_GETFL) | O_NONBLOCK) != 0) {
         fail("fcntl");
     }
-    if (input.empty()) in.close_end(1);
+    if (input.empty() && !limits.hold_input_open) in.close_end(1);
     const auto deadline =
         std::chrono::steady_clock::now() +
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -257,7 +260,9 @@ Result run(const std::string& program, const std::string& input,
         for (int fd : {out.fd[0], err.fd[0]}) {
             if (fd >= 0) fds[count++] = {fd, POLLIN, 0};
         }
-        if (in.fd[1] >= 0) fds[count++] = {in.fd[1], POLLOUT, 0};
+        if (in.fd[1] >= 0 && sent < input.size()) {
+            fds[count++] = {in.fd[1], POLLOUT, 0};
+        }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
@@ -277,7 +282,10 @@ Result run(const std::string& program, const std::string& input,
                 if (n > 0) sent += static_cast<std::size_t>(n);
                 // The program may stop reading before the end: that is fine.
                 const bool stopped = n < 0 && errno != EAGAIN && errno != EINTR;
-                if (stopped || sent == input.size()) in.close_end(1);
+                if (stopped ||
+                    (sent == input.size() && !limits.hold_input_open)) {
+                    in.close_end(1);
+                }
                 continue;
             }
             char buf[65536];

@@ -16,6 +16,7 @@ struct Limits {
     double seconds = 120;          // killed after this long
     unsigned long address_mb = 0;  // address-space limit, 0 for none
     std::string out_path;          // standard output to this file, not a pipe
+    bool hold_input_open = false;  // no end of input after the input is sent
 };
 
 Result run(const std::string& program, const std::string& input,

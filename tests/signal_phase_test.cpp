@@ -8,15 +8,18 @@ namespace {
 
 const std::string program = SIGNAL_PHASE;
 
+// g = 3, y = 1, r = 4: positions 1-3 G, 4 Y, 5-8 R, 9 Y, 10-12 G.
 // g = 2, y = 3, r = 4: positions 1-2 G, 3-5 Y, 6-9 R, 10-12 Y, 13-14 G.
 const Case cases[] = {
-    answer("worked_example_17", "17 3 1 4", "R"),
-    answer("worked_example_24", "24 3 1 4", "G"),
-    answer("worked_example_3", "3 3 1 4", "G"),
-    answer("worked_example_4", "4 3 1 4", "Y"),
-    answer("worked_example_8", "8 3 1 4", "R"),
-    answer("worked_example_9", "9 3 1 4", "Y"),
-    answer("worked_example_10", "10\n3\n1\n4\n", "G"),
+    answer("worked_example", "17 3 1 4", "R"),
+    answer("worked_example_end_of_second_cycle", "24 3 1 4", "G"),
+    answer("worked_example_end_of_green", "3 3 1 4", "G"),
+    answer("worked_example_one_moment_of_yellow", "4 3 1 4", "Y"),
+    answer("worked_example_end_of_red", "8 3 1 4", "R"),
+    answer("worked_example_second_yellow", "9 3 1 4", "Y"),
+    answer("worked_example_green_after_second_yellow", "10 3 1 4", "G"),
+    answer("tokens_split_over_lines", "\n 17\r\n\t3 \n\n1\t\t4\r\n", "R"),
+    answer("plus_signs", "+17 3 1 +4", "R"),
     answer("moment_1", "1 2 3 4", "G"),
     answer("end_of_green", "2 2 3 4", "G"),
     answer("past_green", "3 2 3 4", "Y"),
@@ -58,6 +61,10 @@ const Case cases[] = {
           "yellow duration is a sign without digits"),
     error("moment_above_64_bits", "9223372036854775808 1 1 1",
           "moment is above 9223372036854775807"),
+    error("moment_far_above_64_bits", "20000000000000000000 1 1 1",
+          "moment is above 9223372036854775807"),
+    error("largest_moment_with_letter_glued", "9223372036854775807x 1 1 1",
+          "moment is not an integer: 9223372036854775807x"),
     error("green_below_64_bits", "1 -9223372036854775809 1 1",
           "green duration is below -9223372036854775808"),
     error("negative_green", "5 -1 2 3", "green duration -1 is negative"),
