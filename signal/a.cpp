@@ -12,127 +12,128 @@
 #include <string>
 
 int main() {
-    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
-    std::int64_t v[4] = {0, 0, 0, 0};
+    constexpr const char* program = "signal-phase";
+    using value = std::int64_t;  // every token, and every value derived
+    constexpr value max = std::numeric_limits<value>::max();
 
-    // The token reader and its messages are the same in all four programs,
-    // which share no code: a change to them goes into each. Tokens come in
-    // one loop; here the header is all there is.
-    const char* const names[] = {"moment", "green duration", "yellow duration",
-                                 "red duration"};
-    constexpr int header = 4;
-    constexpr int cut = 32;  // a bad token is quoted up to this length
+    // --- input and output: the same in all four programs, as CI checks ---
+    // read(v, what) reads the next token into v: an optional sign and
+    // digits, ended by whitespace or the end of input, so that "7x" and
+    // "1-2" are single malformed tokens. Otherwise it writes the message,
+    // naming the token by what(), and returns false.
     std::streambuf* const in = std::cin.rdbuf();
-    char text[cut + 1];  // the token as read, for a message
-    int len = 0;         // characters of it in text, at most cut + 1
-    int signs = 0;       // 1 if it starts with a sign
-    int c = EOF;         // the character after what was read of it
-    bool neg = false;
-    std::uint64_t lim = 0;  // the largest magnitude its sign allows
-    std::uint64_t mag = 0;  // its magnitude, lim + 1 once beyond lim
-    int at = 0;
-    for (; at < header; ++at) {
-        // An optional sign and digits, ended by whitespace or the end of
-        // input: "7x" and "1-2" are single malformed tokens.
-        c = in->sbumpc();
+    const auto read = [&](value& v, const auto& what) {
+        constexpr int cut = 32;  // a bad token is quoted up to this length
+        char text[cut + 1];      // the token as read, for a message
+        int len = 0;             // characters of it in text
+        int c = in->sbumpc();
         while (c != EOF && std::isspace(c)) c = in->sbumpc();
-        len = 0;
-        neg = c == '-';
-        signs = c == '-' || c == '+';
+        const bool neg = c == '-';
+        const int signs = c == '-' || c == '+';
         if (signs) {
             text[len++] = static_cast<char>(c);
             c = in->sbumpc();
         }
-        lim = neg ? 9223372036854775808u : 9223372036854775807u;
-        mag = 0;
+        constexpr auto top =
+            static_cast<std::uint64_t>(std::numeric_limits<value>::max());
+        const std::uint64_t lim = neg ? top + 1 : top;  // largest magnitude
+        std::uint64_t mag = 0;  // the magnitude, lim + 1 once beyond lim
         while (c >= '0' && c <= '9') {
             const auto d = static_cast<std::uint64_t>(c - '0');
-            mag = mag <= (lim - d) / 10 ? mag * 10 + d : lim + 1;
+            mag = mag <= lim / 10 ? mag * 10 + d : lim + 1;
             if (len <= cut) text[len++] = static_cast<char>(c);
             c = in->sbumpc();
         }
-        if (len == signs || mag > lim || (c != EOF && !std::isspace(c))) {
-            goto bad;
+        const bool ended = c == EOF || std::isspace(c);
+        if (len > signs && mag <= lim && ended) {
+            v = static_cast<value>(neg && mag > 0
+                                       ? -static_cast<std::int64_t>(mag - 1) - 1
+                                       : static_cast<std::int64_t>(mag));
+            return true;
         }
-        v[at] = neg && mag > 0 ? -static_cast<std::int64_t>(mag - 1) - 1
-                               : static_cast<std::int64_t>(mag);
-        if (v[at] < 0) {
-            std::cerr << "signal-phase: " << names[at] << ' ' << v[at]
+        std::cerr << program << ": ";
+        if (len > signs && mag > lim) {
+            std::cerr << what() << (neg ? " is below -" : " is above ") << lim
+                      << '\n';
+        } else if (len == 0 && c == EOF) {
+            std::cerr << "missing " << what() << '\n';
+        } else if (len == signs && ended) {
+            std::cerr << what() << " is a sign without digits\n";
+        } else {
+            // The rest of the token, as far as a message quotes it.
+            for (; c != EOF && !std::isspace(c) && len <= cut;
+                 c = in->sbumpc()) {
+                text[len++] = static_cast<char>(c);
+            }
+            for (int i = 0; i < len; ++i) {
+                if (!std::isprint(static_cast<unsigned char>(text[i]))) {
+                    text[i] = '?';
+                }
+            }
+            std::cerr << what() << " is not an integer: "
+                      << std::string(text, static_cast<std::size_t>(
+                                               len > cut ? cut : len))
+                      << (len > cut ? "..." : "") << '\n';
+        }
+        return false;
+    };
+
+    // write(answer) writes the answer line and returns the exit status: 1,
+    // with a message, where the line cannot be written.
+    const auto write = [&](const auto& answer) {
+        errno = 0;
+        std::cout << answer << '\n' << std::flush;
+        if (std::cout) return 0;
+        std::string why = errno != 0 ? std::strerror(errno) : "write error";
+        why[0] =
+            static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+        std::cerr << program << ": cannot write the answer: " << why << '\n';
+        return 1;
+    };
+    // --- end of input and output ---
+
+    const char* const names[] = {"moment", "green duration", "yellow duration",
+                                 "red duration"};
+    value v[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        if (!read(v[i], [&] { return names[i]; })) return 1;
+        if (v[i] < 0) {
+            std::cerr << program << ": " << names[i] << ' ' << v[i]
                       << " is negative\n";
             return 1;
         }
     }
+    const value t = v[0];
+    const value g = v[1];
+    const value y = v[2];
+    const value r = v[3];
+    if (g == 0 && y == 0 && r == 0) {
+        std::cerr << program << ": green, yellow and red durations are all 0\n";
+        return 1;
+    }
+    // 2 * (g + y) + r must fit; test it without forming a sum that could
+    // overflow. All three are non-negative here.
+    if (y > max - g || g + y > (max - r) / 2) {
+        std::cerr << program << ": cycle length 2 * (" << g << " + " << y
+                  << ") + " << r << " is above " << max << '\n';
+        return 1;
+    }
+    const value cycle = 2 * (g + y) + r;
 
-    {
-        const std::int64_t t = v[0];
-        const std::int64_t g = v[1];
-        const std::int64_t y = v[2];
-        const std::int64_t r = v[3];
-        if (g == 0 && y == 0 && r == 0) {
-            std::cerr << "signal-phase: green, yellow and red durations are "
-                         "all 0\n";
-            return 1;
-        }
-        // 2 * (g + y) + r must fit; test it without forming a sum that
-        // could overflow. All three are non-negative here.
-        if (y > max - g || g + y > (max - r) / 2) {
-            std::cerr << "signal-phase: cycle length 2 * (" << g << " + " << y
-                      << ") + " << r << " is above " << max << '\n';
-            return 1;
-        }
-        const std::int64_t cycle = 2 * (g + y) + r;
+    // Position 0 of the fold is the last position of a cycle.
+    value d = t % cycle;
+    if (d == 0) d = cycle;
 
-        // Position 0 of the fold is the last position of a cycle.
-        std::int64_t d = t % cycle;
-        if (d == 0) d = cycle;
-
-        const char* letter = "G";
-        if (d <= g) {
-            letter = "G";
-        } else if (d <= g + y) {
-            letter = "Y";
-        } else if (d <= g + y + r) {
-            letter = "R";
-        } else if (d <= g + 2 * y + r) {
-            letter = "Y";
-        }
-
-        errno = 0;
-        std::cout << letter << '\n' << std::flush;
-        if (!std::cout) {
-            std::string why = errno != 0 ? std::strerror(errno) : "write error";
-            why[0] = static_cast<char>(
-                std::tolower(static_cast<unsigned char>(why[0])));
-            std::cerr << "signal-phase: cannot write the answer: " << why
-                      << '\n';
-            return 1;
-        }
-        return 0;
+    const char* letter = "G";
+    if (d <= g) {
+        letter = "G";
+    } else if (d <= g + y) {
+        letter = "Y";
+    } else if (d <= g + y + r) {
+        letter = "R";
+    } else if (d <= g + 2 * y + r) {
+        letter = "Y";
     }
 
-bad:
-    const std::string what = names[at];
-    if (len > signs && mag > lim) {
-        std::cerr << "signal-phase: " << what
-                  << (neg ? " is below -" : " is above ") << lim << '\n';
-    } else if (len == 0 && c == EOF) {
-        std::cerr << "signal-phase: missing " << what << '\n';
-    } else if (len == signs && (c == EOF || std::isspace(c))) {
-        std::cerr << "signal-phase: " << what << " is a sign without digits\n";
-    } else {
-        // The rest of the token, as far as a message quotes it.
-        for (; c != EOF && !std::isspace(c) && len <= cut; c = in->sbumpc()) {
-            text[len++] = static_cast<char>(c);
-        }
-        for (int i = 0; i < len; ++i) {
-            if (!std::isprint(static_cast<unsigned char>(text[i]))) {
-                text[i] = '?';
-            }
-        }
-        std::cerr << "signal-phase: " << what << " is not an integer: "
-                  << std::string(
-                         text, static_cast<std::size_t>(len > cut ? cut : len))
-                  << (len > cut ? "...\n" : "\n");
-    }
-    return 1;
+    return write(letter);
 }
