@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <new>
 #include <string>
 #include <vector>
@@ -33,12 +34,18 @@
 #define REACH_WIDTH 0
 #endif
 
-// A portable x86 build of g++ carries the count in copies for AVX2 and the
+// A portable x86 build carries the count in copies for AVX2 and the
 // baseline, and on 32-bit x86, whose baseline lacks SSE2, for SSE2 too; the
-// loader picks the copy the processor runs. clang++ 14 has no target_clones.
+// loader picks the copy the processor runs. That takes a compiler with
+// target_clones and a loader with indirect functions: ELF with glibc.
 // REACH_COPIES says whether there are copies, REACH_CLONES makes them.
-#if defined(CPU_DISPATCH) && !defined(REACH_PLAIN_LOOP) && REACH_WIDTH < 8 && \
-    defined(__GNUC__) && !defined(__clang__) && defined(__linux__) &&         \
+#if defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define REACH_TARGET_CLONES
+#endif
+#endif
+#if defined(CPU_DISPATCH) && defined(REACH_TARGET_CLONES) &&             \
+    !defined(REACH_PLAIN_LOOP) && REACH_WIDTH < 8 && defined(__ELF__) && \
     defined(__GLIBC__) && (defined(__x86_64__) || defined(__i386__))
 #define REACH_COPIES 1
 #if defined(__SSE2__)
@@ -51,9 +58,53 @@
 #define REACH_CLONES
 #endif
 
+// Tests columns b + 1 on of rows a[] in vectors of type `lanes`, while a
+// whole vector fits, adds the hits to row[] and leaves b at the first
+// column left. cm is 0 beyond r1, so "cm > a" is the whole right-then-down
+// test (a >= 1). A compare is -1 in each lane where it holds, so that
+// subtracting it counts. A macro, not a function, so that every copy of
+// count_cells compiles it for its unit.
+#define REACH_LANE_PASS(lanes, collim, m, r1, a, rd, b, row)             \
+    do {                                                                 \
+        constexpr std::int32_t w = sizeof(lanes) / sizeof(std::int32_t); \
+        lanes bv;                                                        \
+        for (std::int32_t l = 0; l < w; ++l) bv[l] = (b) + l - w;        \
+        const lanes r1v = lanes{} + (r1);                                \
+        const lanes a0 = lanes{} + (a)[0], d0 = lanes{} + (rd)[0];       \
+        const lanes a1 = lanes{} + (a)[1], d1 = lanes{} + (rd)[1];       \
+        const lanes a2 = lanes{} + (a)[2], d2 = lanes{} + (rd)[2];       \
+        const lanes a3 = lanes{} + (a)[3], d3 = lanes{} + (rd)[3];       \
+        lanes s0 = {}, s1 = {}, s2 = {}, s3 = {};                        \
+        for (; (b) < (m) - (w - 1); (b) += w) {                          \
+            bv += w;                                                     \
+            lanes c;                                                     \
+            std::memcpy(&c, (collim) + (b) + 1, sizeof c);               \
+            const lanes cm = c & (r1v > bv);                             \
+            s0 -= (cm > a0) | (d0 > bv);                                 \
+            s1 -= (cm > a1) | (d1 > bv);                                 \
+            s2 -= (cm > a2) | (d2 > bv);                                 \
+            s3 -= (cm > a3) | (d3 > bv);                                 \
+        }                                                                \
+        for (std::int32_t l = 0; l < w; ++l) {                           \
+            (row)[0] += s0[l];                                           \
+            (row)[1] += s1[l];                                           \
+            (row)[2] += s2[l];                                           \
+            (row)[3] += s3[l];                                           \
+        }                                                                \
+    } while (false)
+
 // The cells of an n x m grid reached in two moves or fewer, n, m >= 1. It
 // is a function of its own, not part of main, because a static link takes
 // main's address before the loader picks a copy.
+//
+// Names: a cell lies in row i = a + 1 and column j = b + 1, so that
+// "limit >= i" is "limit > a", the form vector compares take. r1 is
+// rowlim[1]; rd is rowlim[i] where i <= collim[1], else 0, below any b.
+// Four rows, a[q] and rd[q] for q = 0..3, share each pass over collim.
+// In lanes, bv holds b, cm collim[j] where j <= r1 (else 0), aq and dq
+// a[q] and rd[q], and sq counts row q's hits, as -1s. In words, jv holds
+// j, aq a[q] + 1, dq rd[q] with the lane's top bit set, and hq counts
+// row q's hits.
 REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
                                              const std::int32_t* collim,
                                              std::int32_t n, std::int32_t m) {
@@ -70,64 +121,17 @@ REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
     // Row 1 and column 1, one move each.
     std::int64_t count = static_cast<std::int64_t>(r1) + c1 - 2;
 
-    // Names: a cell lies in row i = a + 1 and column j = b + 1, so that
-    // "limit >= i" is "limit > a", the form vector compares take. r1 is
-    // rowlim[1]; rd is rowlim[i] where i <= collim[1], else 0, below any b.
-    // Per lane: bv holds b (jv in words holds j), cm collim[j] where j <= r1,
-    // aq and dq are a[q] and rd[q], and sq (hq in words) counts row q's hits.
-    // Four rows share each pass over collim; a row adds at most m - 1.
     for (std::int64_t pass = 1; pass < n; pass += 4) {
+        // A row past the last, a = n, reaches nothing: every limit is at
+        // most n, and its rd is 0. A row adds at most m - 1.
         std::int32_t a[4];
         std::int32_t rd[4];
         std::int32_t row[4] = {0, 0, 0, 0};
         for (int q = 0; q < 4; ++q) {
-            // Past the last row, the last row again, counted once below.
-            a[q] = pass + q < n ? static_cast<std::int32_t>(pass + q) : n - 1;
+            a[q] = pass + q < n ? static_cast<std::int32_t>(pass + q) : n;
             rd[q] = a[q] < c1 ? rowlim[a[q] + 1] : 0;
         }
         std::int32_t b = 1;
-
-// x > y in each lane: -1 where it holds, else 0. With AVX-512 a compare
-// lands in a mask register, dearer to turn back into lanes than the sign
-// of y - x; the values lie in 0..2^31 - 1, so the difference cannot wrap.
-#if defined(__AVX512VL__)
-#define REACH_GT(x, y) (((y) - (x)) >> 31)
-#else
-#define REACH_GT(x, y) ((x) > (y))
-#endif
-// Tests columns b + 1 on of rows a[] in vectors of type `lanes`, while a
-// whole vector fits, adds the hits to row[] and leaves b at the first
-// column left. cm is 0 beyond r1, so "cm > a" is the whole right-then-down
-// test (a >= 1). A true compare is -1: subtracting it counts. A macro, not
-// a function, so that every copy of count_cells compiles it for its unit.
-#define REACH_LANE_PASS(lanes, collim, m, r1, a, rd, b, row)             \
-    do {                                                                 \
-        constexpr std::int32_t w = sizeof(lanes) / sizeof(std::int32_t); \
-        lanes bv;                                                        \
-        for (std::int32_t l = 0; l < w; ++l) bv[l] = (b) + l - w;        \
-        const lanes r1v = lanes{} + (r1);                                \
-        const lanes a0 = lanes{} + (a)[0], d0 = lanes{} + (rd)[0];       \
-        const lanes a1 = lanes{} + (a)[1], d1 = lanes{} + (rd)[1];       \
-        const lanes a2 = lanes{} + (a)[2], d2 = lanes{} + (rd)[2];       \
-        const lanes a3 = lanes{} + (a)[3], d3 = lanes{} + (rd)[3];       \
-        lanes s0 = {}, s1 = {}, s2 = {}, s3 = {};                        \
-        for (; (b) < (m) - (w - 1); (b) += w) {                          \
-            bv += w;                                                     \
-            lanes c;                                                     \
-            std::memcpy(&c, (collim) + (b) + 1, sizeof c);               \
-            const lanes cm = c & REACH_GT(r1v, bv);                      \
-            s0 -= REACH_GT(cm, a0) | REACH_GT(d0, bv);                   \
-            s1 -= REACH_GT(cm, a1) | REACH_GT(d1, bv);                   \
-            s2 -= REACH_GT(cm, a2) | REACH_GT(d2, bv);                   \
-            s3 -= REACH_GT(cm, a3) | REACH_GT(d3, bv);                   \
-        }                                                                \
-        for (std::int32_t l = 0; l < w; ++l) {                           \
-            (row)[0] += s0[l];                                           \
-            (row)[1] += s1[l];                                           \
-            (row)[2] += s2[l];                                           \
-            (row)[3] += s3[l];                                           \
-        }                                                                \
-    } while (false)
 
         switch (width) {
 #if REACH_WIDTH > 0 || REACH_COPIES
@@ -167,8 +171,8 @@ REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
                 const word d2 = (static_cast<word>(rd[2]) * lo) | hi;
                 const word d3 = (static_cast<word>(rd[3]) * lo) | hi;
                 word h0 = 0, h1 = 0, h2 = 0, h3 = 0;
-                // jv: the column j = b + 1 of each lane, laid out in the
-                // word as the limits loaded from memory are.
+                // jv is laid out in the word as the limits loaded from
+                // memory are.
                 std::uint32_t first[per_word];
                 for (int l = 0; l < per_word; ++l) {
                     first[l] = static_cast<std::uint32_t>(b + 1 + l);
@@ -214,8 +218,6 @@ REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
                 break;
             }
         }
-#undef REACH_LANE_PASS
-#undef REACH_GT
 
         // The columns left over, one by one.
         for (; b < m; ++b) {
@@ -225,157 +227,150 @@ REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
                 row[q] += (right & (c > a[q])) | (rd[q] > b);
             }
         }
-        for (int q = 0; q < 4; ++q) {
-            if (q == 0 || a[q] != a[q - 1]) count += row[q];
-        }
+        for (const std::int32_t hits : row) count += hits;
     }
     return count;
 }
+#undef REACH_LANE_PASS
 
 int main() {
+    constexpr const char* program = "reach-formula";
+    using value = std::int32_t;  // every token
+
     // Many pairs to read: no stdio syncing, and no flush before each read.
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     std::cout.tie(nullptr);
 
-    std::int32_t n = 0;
-    std::int32_t m = 0;
-    std::int32_t k = 0;
-    std::int32_t x = 0;
-    std::int64_t count = 0;
-    std::vector<std::int32_t> rowlim;
-    std::vector<std::int32_t> collim;
-
-    // The token reader and its messages are the same in all four programs,
-    // which share no code: a change to them goes into each. Tokens come in
-    // one loop: those of the header, named here, then a row and a column
-    // per used cell.
-    const char* const names[] = {"row count", "column count",
-                                 "used-cell count"};
-    constexpr int header = 3;
-    constexpr int cut = 32;  // a bad token is quoted up to this length
+    // --- input and output: the same in all four programs, as CI checks ---
+    // read(v, what) reads the next token into v: an optional sign and
+    // digits, ended by whitespace or the end of input, so that "7x" and
+    // "1-2" are single malformed tokens. Otherwise it writes the message,
+    // naming the token by what(), and returns false.
     std::streambuf* const in = std::cin.rdbuf();
-    char text[cut + 1];  // the token as read, for a message
-    int len = 0;         // characters of it in text, at most cut + 1
-    int signs = 0;       // 1 if it starts with a sign
-    int c = EOF;         // the character after what was read of it
-    bool neg = false;
-    std::uint64_t lim = 0;  // the largest magnitude its sign allows
-    std::uint64_t mag = 0;  // its magnitude, lim + 1 once beyond lim
-    std::int64_t t = 0;
-    for (; t < header + 2 * std::int64_t{k > 0 ? k : 0}; ++t) {
-        // An optional sign and digits, ended by whitespace or the end of
-        // input: "7x" and "1-2" are single malformed tokens.
-        c = in->sbumpc();
+    const auto read = [&](value& v, const auto& what) {
+        constexpr int cut = 32;  // a bad token is quoted up to this length
+        char text[cut + 1];      // the token as read, for a message
+        int len = 0;             // characters of it in text
+        int c = in->sbumpc();
         while (c != EOF && std::isspace(c)) c = in->sbumpc();
-        len = 0;
-        neg = c == '-';
-        signs = c == '-' || c == '+';
+        const bool neg = c == '-';
+        const int signs = c == '-' || c == '+';
         if (signs) {
             text[len++] = static_cast<char>(c);
             c = in->sbumpc();
         }
-        lim = neg ? 2147483648u : 2147483647u;
-        mag = 0;
+        constexpr auto top =
+            static_cast<std::uint64_t>(std::numeric_limits<value>::max());
+        const std::uint64_t lim = neg ? top + 1 : top;  // largest magnitude
+        std::uint64_t mag = 0;  // the magnitude, lim + 1 once beyond lim
         while (c >= '0' && c <= '9') {
             const auto d = static_cast<std::uint64_t>(c - '0');
-            mag = mag <= (lim - d) / 10 ? mag * 10 + d : lim + 1;
+            mag = mag <= lim / 10 ? mag * 10 + d : lim + 1;
             if (len <= cut) text[len++] = static_cast<char>(c);
             c = in->sbumpc();
         }
-        if (len == signs || mag > lim || (c != EOF && !std::isspace(c))) {
-            goto bad;
+        const bool ended = c == EOF || std::isspace(c);
+        if (len > signs && mag <= lim && ended) {
+            v = static_cast<value>(neg && mag > 0
+                                       ? -static_cast<std::int64_t>(mag - 1) - 1
+                                       : static_cast<std::int64_t>(mag));
+            return true;
         }
-        const auto v = static_cast<std::int32_t>(
-            neg && mag > 0 ? -static_cast<std::int64_t>(mag - 1) - 1
-                           : static_cast<std::int64_t>(mag));
-
-        if (t == 0) {
-            n = v;
-        } else if (t == 1) {
-            m = v;
-        } else if (t == 2) {
-            k = v;
-            // An empty grid counts nothing and needs no limits; its pairs
-            // are still read, so that it fails on bad input as others do.
-            if (n > 0 && m > 0) {
-                // Where size_t is 32 bits, an array may be beyond what a
-                // vector can address: out of memory too, not a crash.
-                bool had = static_cast<std::size_t>(n) < rowlim.max_size() &&
-                           static_cast<std::size_t>(m) < collim.max_size();
-                if (had) {
-                    try {
-                        rowlim.assign(static_cast<std::size_t>(n) + 1, m);
-                        collim.assign(static_cast<std::size_t>(m) + 1, n);
-                    } catch (const std::bad_alloc&) {
-                        had = false;
-                    }
-                }
-                if (!had) {
-                    std::cerr << "reach-formula: not enough memory for " << n
-                              << " rows and " << m << " columns\n";
-                    return 1;
-                }
-            }
-        } else if (t % 2 == 1) {
-            x = v;
+        std::cerr << program << ": ";
+        if (len > signs && mag > lim) {
+            std::cerr << what() << (neg ? " is below -" : " is above ") << lim
+                      << '\n';
+        } else if (len == 0 && c == EOF) {
+            std::cerr << "missing " << what() << '\n';
+        } else if (len == signs && ended) {
+            std::cerr << what() << " is a sign without digits\n";
         } else {
-            // Only a used cell inside the grid, other than the start cell,
-            // limits anything; the limits then stay in 0..m and 0..n.
-            const std::int32_t y = v;
-            if (x >= 1 && x <= n && y >= 1 && y <= m && (x != 1 || y != 1)) {
-                if (y - 1 < rowlim[static_cast<std::size_t>(x)]) {
-                    rowlim[static_cast<std::size_t>(x)] = y - 1;
-                }
-                if (x - 1 < collim[static_cast<std::size_t>(y)]) {
-                    collim[static_cast<std::size_t>(y)] = x - 1;
+            // The rest of the token, as far as a message quotes it.
+            for (; c != EOF && !std::isspace(c) && len <= cut;
+                 c = in->sbumpc()) {
+                text[len++] = static_cast<char>(c);
+            }
+            for (int i = 0; i < len; ++i) {
+                if (!std::isprint(static_cast<unsigned char>(text[i]))) {
+                    text[i] = '?';
                 }
             }
+            std::cerr << what() << " is not an integer: "
+                      << std::string(text, static_cast<std::size_t>(
+                                               len > cut ? cut : len))
+                      << (len > cut ? "..." : "") << '\n';
         }
-    }
+        return false;
+    };
 
-    if (n > 0 && m > 0) {
-        count = count_cells(rowlim.data(), collim.data(), n, m);
-    }
-
-    errno = 0;
-    std::cout << count << '\n' << std::flush;
-    if (!std::cout) {
+    // write(answer) writes the answer line and returns the exit status: 1,
+    // with a message, where the line cannot be written.
+    const auto write = [&](const auto& answer) {
+        errno = 0;
+        std::cout << answer << '\n' << std::flush;
+        if (std::cout) return 0;
         std::string why = errno != 0 ? std::strerror(errno) : "write error";
         why[0] =
             static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
-        std::cerr << "reach-formula: cannot write the answer: " << why << '\n';
+        std::cerr << program << ": cannot write the answer: " << why << '\n';
         return 1;
-    }
-    return 0;
+    };
+    // --- end of input and output ---
 
-bad:
-    const std::string what = t < header
-                                 ? std::string(names[t])
-                                 : std::string(t % 2 == 1 ? "row" : "column") +
-                                       " of used cell " +
-                                       std::to_string((t - header) / 2 + 1);
-    if (len > signs && mag > lim) {
-        std::cerr << "reach-formula: " << what
-                  << (neg ? " is below -" : " is above ") << lim << '\n';
-    } else if (len == 0 && c == EOF) {
-        std::cerr << "reach-formula: missing " << what << '\n';
-    } else if (len == signs && (c == EOF || std::isspace(c))) {
-        std::cerr << "reach-formula: " << what << " is a sign without digits\n";
-    } else {
-        // The rest of the token, as far as a message quotes it.
-        for (; c != EOF && !std::isspace(c) && len <= cut; c = in->sbumpc()) {
-            text[len++] = static_cast<char>(c);
-        }
-        for (int i = 0; i < len; ++i) {
-            if (!std::isprint(static_cast<unsigned char>(text[i]))) {
-                text[i] = '?';
+    value n = 0;
+    value m = 0;
+    value k = 0;
+    if (!read(n, [] { return "row count"; })) return 1;
+    if (!read(m, [] { return "column count"; })) return 1;
+    if (!read(k, [] { return "used-cell count"; })) return 1;
+
+    // An empty grid counts nothing and needs no limits; its pairs are still
+    // read, so that it fails on bad input as others do.
+    const bool empty = n <= 0 || m <= 0;
+    std::vector<value> rowlim;
+    std::vector<value> collim;
+    if (!empty) {
+        // Where size_t is 32 bits, an array may be beyond what a vector can
+        // address: out of memory too, not a crash.
+        bool had = static_cast<std::size_t>(n) < rowlim.max_size() &&
+                   static_cast<std::size_t>(m) < collim.max_size();
+        if (had) {
+            try {
+                rowlim.assign(static_cast<std::size_t>(n) + 1, m);
+                collim.assign(static_cast<std::size_t>(m) + 1, n);
+            } catch (const std::bad_alloc&) {
+                had = false;
             }
         }
-        std::cerr << "reach-formula: " << what << " is not an integer: "
-                  << std::string(
-                         text, static_cast<std::size_t>(len > cut ? cut : len))
-                  << (len > cut ? "...\n" : "\n");
+        if (!had) {
+            std::cerr << program << ": not enough memory for " << n
+                      << " rows and " << m << " columns\n";
+            return 1;
+        }
     }
-    return 1;
+
+    // A negative k reads no pair.
+    for (value p = 0; p < k; ++p) {
+        const auto cell = [p] {
+            return " of used cell " + std::to_string(p + 1);
+        };
+        value x = 0;
+        value y = 0;
+        if (!read(x, [&] { return "row" + cell(); })) return 1;
+        if (!read(y, [&] { return "column" + cell(); })) return 1;
+        // Only a used cell inside the grid, other than the start cell,
+        // limits anything; the limits then stay in 0..m and 0..n.
+        if (x >= 1 && x <= n && y >= 1 && y <= m && (x != 1 || y != 1)) {
+            const auto row = static_cast<std::size_t>(x);
+            const auto col = static_cast<std::size_t>(y);
+            if (y - 1 < rowlim[row]) rowlim[row] = y - 1;
+            if (x - 1 < collim[col]) collim[col] = x - 1;
+        }
+    }
+
+    const std::int64_t count =
+        empty ? 0 : count_cells(rowlim.data(), collim.data(), n, m);
+
+    return write(count);
 }
