@@ -1,20 +1,111 @@
-# The builds of the programs that the benchmark times, the ways users build
-# them: sourced by bench/run.sh and bench/compare.sh, with $root set. The
-# plain loop is asked for by its define, which every revision reads.
+# What the benchmark builds and times, in one place: sourced by bench/run.sh
+# and bench/compare.sh, with $root and $work set. The plain loop is asked for
+# by its define, which every revision reads.
 debian_cxx="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 debian_ld=$(dpkg-buildflags --get LDFLAGS)
-# name, then the configure arguments of that build
+i686=--toolchain=$root/cmake/i686-linux-gnu.cmake
+
+# name|tags|reference|goal on the empty grid|goal on the used grid|how built
+# Tags: "few" is timed on the programs other than reach-formula too;
+# "vector" on the large empty grid, "scalar" (no vector lanes) on the small
+# one; every build on the used grid. "moved": compared by bench/compare.sh,
+# its speed being one that a change can move. A goal is the most of its
+# reference's time that reach-formula may take ("-": reported only). A
+# reference is built from bench/reference/ with a compiler and its flags;
+# every other build is configured by CMake with the arguments given.
 builds=(
-  "g++-release|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release"
-  "g++-relwithdebinfo|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
-  "g++-debian-flags|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=$debian_cxx|-DCMAKE_EXE_LINKER_FLAGS=$debian_ld"
-  "g++-release-baseline|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DCPU_DISPATCH=OFF"
-  "g++-relwithdebinfo-baseline|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo|-DCPU_DISPATCH=OFF"
-  "g++-debian-flags-baseline|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=$debian_cxx|-DCMAKE_EXE_LINKER_FLAGS=$debian_ld|-DCPU_DISPATCH=OFF"
-  "clang++-release|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release"
-  "clang++-relwithdebinfo|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
-  "g++-release-native|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
-  "i686-release|--toolchain=$root/cmake/i686-linux-gnu.cmake"
-  "i686-release-no-dispatch|--toolchain=$root/cmake/i686-linux-gnu.cmake|-DCPU_DISPATCH=OFF"
-  "g++-plain-loop-no-vectorize|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=-O2 -fno-tree-vectorize -DREACH_PLAIN_LOOP"
+  "g++-release|few vector moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release"
+  "g++-relwithdebinfo|vector|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
+  "g++-debian-flags|vector|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=$debian_cxx|-DCMAKE_EXE_LINKER_FLAGS=$debian_ld"
+  "g++-release-baseline|vector moved|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DCPU_DISPATCH=OFF"
+  "g++-relwithdebinfo-baseline|vector|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo|-DCPU_DISPATCH=OFF"
+  "g++-debian-flags-baseline|vector|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=$debian_cxx|-DCMAKE_EXE_LINKER_FLAGS=$debian_ld|-DCPU_DISPATCH=OFF"
+  "clang++-release|few vector moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release"
+  "clang++-relwithdebinfo|vector|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
+  "g++-release-native|few vector|reference-O2|-|-|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
+  "i686-release|scalar moved|reference-i686-O2|0.9|0.9|$i686"
+  "i686-release-no-dispatch|scalar moved|reference-i686-O2|-|0.9|$i686|-DCPU_DISPATCH=OFF"
+  "g++-plain-loop-no-vectorize|scalar moved|reference-O2-no-vectorize|0.9|0.9|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=-O2 -fno-tree-vectorize -DREACH_PLAIN_LOOP"
+  "reference-O2|few vector|-|-|-|g++ -O2"
+  "reference-O3-native|few vector|-|-|-|g++ -O3 -march=native"
+  "reference-i686-O2|scalar|-|-|-|i686-linux-gnu-g++ -O2 -static"
+  "reference-O2-no-vectorize|scalar|-|-|-|g++ -O2 -fno-tree-vectorize"
 )
+
+# name|program|cell tests (0: report input MB/s)|builds timed, by tag|input
+workloads=(
+  "greedy-5M-kinds|greedy-fill|0|few|greedy 5000000"
+  "signal-near-2^63|signal-phase|0|few|signal"
+  "memory-1000x1000-500k-used|reach-memory|1000000|few|grid 1000 1000 500000"
+  "formula-65536x65536-empty|reach-formula|4294836225|vector|grid 65536 65536 0"
+  "formula-16384x16384-empty|reach-formula|268402689|scalar|grid 16384 16384 0"
+  "formula-40000x40000-2M-used|reach-formula|1599920001|used|grid 40000 40000 2000000"
+)
+programs=(greedy-fill signal-phase reach-memory reach-formula)
+
+need=()
+for tool in hyperfine clang++:clang dpkg-buildflags:dpkg-dev i686-linux-gnu-g++:g++-i686-linux-gnu python3; do
+  command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
+done
+[ -x /usr/bin/time ] || need+=(time)
+if ((${#need[@]})); then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}"
+fi
+
+field() { cut -d'|' -f"$2" <<<"$1"; }   # field N of a table entry
+# Whether the entry's tags hold every tag given.
+tagged() { local t; for t in "${@:2}"; do [[ " $(field "$1" 2) " == *" $t "* ]] || return 1; done; }
+# The entries whose tags hold those given ("used" holds for all).
+pick() {
+  local b
+  for b in "${builds[@]}"; do
+    [ "$1" = used ] || tagged "$b" "$@" && echo "$b"
+  done
+}
+
+# build SOURCE DIR ENTRY: the four programs of an entry into DIR.
+build() {
+  local args
+  IFS='|' read -r -a args <<<"$3"
+  mkdir -p "$2"
+  if [ "${args[2]}" = - ]; then
+    local p
+    for p in "${programs[@]}"; do
+      # shellcheck disable=SC2086 # the compiler and its flags are words
+      ${args[5]} -std=c++17 -o "$2/$p" "$root/bench/reference/$p.cpp"
+    done
+  else
+    cmake -S "$1" -B "$2" -G Ninja -DBUILD_TESTING=OFF "${args[@]:5}" >/dev/null
+    cmake --build "$2" >/dev/null
+  fi
+}
+
+# input NAME ARGS...: the path of a workload's input, written once.
+input() {
+  local path=$work/data/$1.txt
+  mkdir -p "$work/data"
+  [ -x "$work/gen" ] || g++ -std=c++17 -O2 -o "$work/gen" "$root/bench/gen.cpp"
+  [ -s "$path" ] || "$work/gen" "${@:2}" >"$path"
+  echo "$path"
+}
+
+# rounds JSON RUNS INPUT NAME PROGRAM...: every program RUNS times, one of
+# each a round in a rotating order, pinned to the last processor, so that a
+# machine whose speed drifts slows them all alike.
+rounds() {
+  local json=$1 runs=$2 in=$3 r c
+  shift 3
+  local -a cmds=("$@") order
+  local n=$((${#cmds[@]} / 2))
+  mkdir -p "$(dirname "$json")"
+  for ((r = 0; r < runs; r++)); do
+    order=()
+    for ((c = 0; c < n; c++)); do
+      local i=$((((r + c) % n) * 2))
+      order+=(-n "${cmds[i]}" "taskset -c $(($(nproc) - 1)) ${cmds[i + 1]} < $in")
+    done
+    hyperfine --style none --warmup "$((r == 0))" --runs 1 \
+      --export-json "$json.$r.json" "${order[@]}" >/dev/null
+  done
+}

@@ -16,14 +16,18 @@ struct Program {
     std::string answer;  // and its answer
     bool big_arrays;     // its sizes come from the input
     std::string first;   // what its messages call the first token
+    std::string max;     // the largest number its width holds
 };
 
 const Program programs[] = {
-    {"GreedyFill", GREEDY_FILL, "5 2 3 4 4 7", "32", true, "capacity"},
-    {"SignalPhase", SIGNAL_PHASE, "17 3 1 4", "R", false, "moment"},
-    {"ReachMemory", REACH_MEMORY, "4 5 3 1 4 3 1 2 3", "6", false, "row count"},
-    {"ReachFormula", REACH_FORMULA, "4 5 3 1 4 3 1 2 3", "6", true,
-     "row count"},
+    {"GreedyFill", GREEDY_FILL, "5 2 3 4 4 7", "32", true, "capacity",
+     "2147483647"},
+    {"SignalPhase", SIGNAL_PHASE, "17 3 1 4", "R", false, "moment",
+     "9223372036854775807"},
+    {"ReachMemory", REACH_MEMORY, "4 5 3 1 4 3 1 2 3", "6", false, "row count",
+     "2147483647"},
+    {"ReachFormula", REACH_FORMULA, "4 5 3 1 4 3 1 2 3", "6", true, "row count",
+     "2147483647"},
 };
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
@@ -93,6 +97,30 @@ TEST_P(EveryProgram, BadTokenIsQuotedAsItStands) {
     // A sign and then nothing is still a sign.
     check(GetParam().path,
           error("", "+", GetParam().first + " is a sign without digits"));
+}
+
+TEST_P(EveryProgram, RunsOfWhitespaceSeparateTokens) {
+    std::string input = " \t\r\n";
+    for (const char c : GetParam().input) {
+        input += c == ' ' ? std::string(" \r\n\t\v\f ") : std::string(1, c);
+    }
+    check(GetParam().path,
+          answer("", input + "\n\n \t\r\n", GetParam().answer));
+}
+
+// A number of any length reads right: leading zeros do not count, and
+// digits far beyond the width stay beyond it, however many there are.
+TEST_P(EveryProgram, NumbersOfAnyLengthReadRight) {
+    const Program& p = GetParam();
+    const std::string zeros(40, '0');
+    const std::string nines(40, '9');
+    check(p.path, answer("", zeros + p.input, p.answer));
+    check(p.path, error("", nines + " 1 1 1", p.first + " is above " + p.max));
+    // The most negative number is one beyond max, and max ends in 7.
+    std::string least = p.max;
+    least.back() = '8';
+    check(p.path,
+          error("", "-" + nines + " 1 1 1", p.first + " is below -" + least));
 }
 
 TEST(RunHelper, DeadlineHoldsWhileInputIsUnsent) {
