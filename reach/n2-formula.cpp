@@ -103,8 +103,8 @@
 // Four rows, a[q] and rd[q] for q = 0..3, share each pass over collim.
 // In lanes, bv holds b, cm collim[j] where j <= r1 (else 0), aq and dq
 // a[q] and rd[q], and sq counts row q's hits, as -1s. In words, jv holds
-// j, aq a[q] + 1, dq rd[q] with the lane's top bit set, and hq counts
-// row q's hits.
+// j, aq 2^31 - 1 - a[q], dq rd[q] with the lane's top bit set, and hq
+// counts row q's hits.
 REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
                                              const std::int32_t* collim,
                                              std::int32_t n, std::int32_t m) {
@@ -149,9 +149,10 @@ REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
             default: {
                 // The word loop: 32-bit lanes in a plain integer, two where
                 // 64-bit arithmetic is native. For x, y in 0..2^31 - 1 the
-                // top bit of (x + 2^31) - y is "x >= y", with no borrow
-                // into the next lane. lo has a 1 in the low bit of each
-                // lane, hi in the top bit.
+                // top bit of (x + 2^31) - y is "x >= y", and that of
+                // x + (2^31 - 1 - y) is "x > y", with no carry or borrow
+                // between lanes. lo has a 1 in the low bit of each lane,
+                // hi in the top bit.
 #if UINTPTR_MAX > 0xFFFFFFFFu
                 typedef std::uint64_t word;
 #else
@@ -162,10 +163,10 @@ REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
                 constexpr word hi = static_cast<word>(lo << 31);
                 // Written out per row: at -O2, compilers keep a loop over
                 // four rows as a loop, through memory.
-                const word a0 = (static_cast<word>(a[0]) + 1u) * lo;
-                const word a1 = (static_cast<word>(a[1]) + 1u) * lo;
-                const word a2 = (static_cast<word>(a[2]) + 1u) * lo;
-                const word a3 = (static_cast<word>(a[3]) + 1u) * lo;
+                const word a0 = (0x7FFFFFFFu - static_cast<word>(a[0])) * lo;
+                const word a1 = (0x7FFFFFFFu - static_cast<word>(a[1])) * lo;
+                const word a2 = (0x7FFFFFFFu - static_cast<word>(a[2])) * lo;
+                const word a3 = (0x7FFFFFFFu - static_cast<word>(a[3])) * lo;
                 const word d0 = (static_cast<word>(rd[0]) * lo) | hi;
                 const word d1 = (static_cast<word>(rd[1]) * lo) | hi;
                 const word d2 = (static_cast<word>(rd[2]) * lo) | hi;
@@ -184,11 +185,10 @@ REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
                      b += per_word, jv += per_word * lo) {
                     word c;
                     std::memcpy(&c, collim + b + 1, sizeof c);
-                    c |= hi;
-                    h0 += (((c - a0) | (d0 - jv)) >> 31) & lo;
-                    h1 += (((c - a1) | (d1 - jv)) >> 31) & lo;
-                    h2 += (((c - a2) | (d2 - jv)) >> 31) & lo;
-                    h3 += (((c - a3) | (d3 - jv)) >> 31) & lo;
+                    h0 += (((c + a0) | (d0 - jv)) >> 31) & lo;
+                    h1 += (((c + a1) | (d1 - jv)) >> 31) & lo;
+                    h2 += (((c + a2) | (d2 - jv)) >> 31) & lo;
+                    h3 += (((c + a3) | (d3 - jv)) >> 31) & lo;
                 }
                 if (per_word > 1 && b < r1) {
                     // One column before rowlim[1] that fills no word.
