@@ -20,11 +20,15 @@ if ! command -v afl-fuzz >/dev/null || ! command -v afl-clang-fast++ >/dev/null;
 fi
 
 work=$root/build/fuzz
-cmake -S "$root" -B "$work/bin" -G Ninja -DBUILD_TESTING=OFF \
+# One copy of reach-formula's count: AFL++'s instrumentation pass (4.04 with
+# LLVM 14) crashes on the indirect function that picks a copy. The copies
+# are each tested by a preset.
+cmake -S "$root" -B "$work/bin" -G Ninja -DBUILD_TESTING=OFF -DCPU_DISPATCH=OFF \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=afl-clang-fast++ \
   -DCMAKE_CXX_FLAGS="-fsanitize=undefined -fsanitize-trap=undefined -D_GLIBCXX_ASSERTIONS" \
   >/dev/null
-cmake --build "$work/bin" --target "${programs[@]}" >/dev/null
+log=$(cmake --build "$work/bin" --target "${programs[@]}" 2>&1) ||
+  { tail -40 <<<"$log"; echo "the fuzzing build failed"; exit 1; }
 rm -rf "$work/seeds"
 python3 "$root/fuzz/seeds.py" "$root/tests" "$work/seeds"
 
