@@ -40,7 +40,9 @@ int main() {
         constexpr auto top =
             static_cast<std::uint64_t>(std::numeric_limits<value>::max());
         const std::uint64_t lim = neg ? top + 1 : top;  // largest magnitude
-        std::uint64_t mag = 0;  // the magnitude, lim + 1 once beyond lim
+        // The magnitude while it is at most lim; once beyond, it stays
+        // beyond, somewhere in lim + 1 .. lim + 9, whatever digits follow.
+        std::uint64_t mag = 0;
         while (c >= '0' && c <= '9') {
             const auto d = static_cast<std::uint64_t>(c - '0');
             mag = mag <= lim / 10 ? mag * 10 + d : lim + 1;
@@ -55,7 +57,8 @@ int main() {
             return true;
         }
         std::cerr << program << ": ";
-        if (len > signs && mag > lim) {
+        // Range is judged only for a whole number: "2147483648x" is malformed.
+        if (len > signs && mag > lim && ended) {
             std::cerr << what() << (neg ? " is below -" : " is above ") << lim
                       << '\n';
         } else if (len == 0 && c == EOF) {
@@ -103,9 +106,17 @@ int main() {
         return 1;
     }
     if (!read(kinds, [] { return "kind count"; })) return 1;
-    if (kinds < 0 || kinds > 536870911) {
-        std::cerr << program << ": kind count " << kinds
-                  << (kinds < 0 ? " is negative\n" : " is above 536870911\n");
+    // The most entries of 8 bytes whose size in bytes a 32-bit size can
+    // express, (2^32 - 1) / 8, so that the bound is the same on every
+    // platform.
+    constexpr value most_kinds = 536870911;
+    if (kinds < 0) {
+        std::cerr << program << ": kind count " << kinds << " is negative\n";
+        return 1;
+    }
+    if (kinds > most_kinds) {
+        std::cerr << program << ": kind count " << kinds << " is above "
+                  << most_kinds << '\n';
         return 1;
     }
 

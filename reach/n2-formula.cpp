@@ -237,7 +237,10 @@ int main() {
     constexpr const char* program = "reach-formula";
     using value = std::int32_t;  // every token
 
-    // Many pairs to read: no stdio syncing, and no flush before each read.
+    // The streams, unsynchronised with C's stdio and untied. The reader
+    // takes characters from std::cin's buffer itself, so no tie would fire
+    // anyway. `in` below must be taken after this call, which replaces
+    // std::cin's buffer.
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     std::cout.tie(nullptr);
@@ -263,7 +266,9 @@ int main() {
         constexpr auto top =
             static_cast<std::uint64_t>(std::numeric_limits<value>::max());
         const std::uint64_t lim = neg ? top + 1 : top;  // largest magnitude
-        std::uint64_t mag = 0;  // the magnitude, lim + 1 once beyond lim
+        // The magnitude while it is at most lim; once beyond, it stays
+        // beyond, somewhere in lim + 1 .. lim + 9, whatever digits follow.
+        std::uint64_t mag = 0;
         while (c >= '0' && c <= '9') {
             const auto d = static_cast<std::uint64_t>(c - '0');
             mag = mag <= lim / 10 ? mag * 10 + d : lim + 1;
@@ -278,7 +283,8 @@ int main() {
             return true;
         }
         std::cerr << program << ": ";
-        if (len > signs && mag > lim) {
+        // Range is judged only for a whole number: "2147483648x" is malformed.
+        if (len > signs && mag > lim && ended) {
             std::cerr << what() << (neg ? " is below -" : " is above ") << lim
                       << '\n';
         } else if (len == 0 && c == EOF) {

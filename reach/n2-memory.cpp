@@ -12,9 +12,11 @@
 #include <limits>
 #include <string>
 
-// Rows and columns count from 1; row 0 and column 0 are never looked at.
-static unsigned char used[1001][1001];
-static unsigned char ok[1001][1001];
+// The most rows and the most columns. Rows and columns count from 1; row 0
+// and column 0 are never looked at.
+constexpr int side = 1000;
+static unsigned char used[side + 1][side + 1];
+static unsigned char ok[side + 1][side + 1];
 
 int main() {
     constexpr const char* program = "reach-memory";
@@ -41,7 +43,9 @@ int main() {
         constexpr auto top =
             static_cast<std::uint64_t>(std::numeric_limits<value>::max());
         const std::uint64_t lim = neg ? top + 1 : top;  // largest magnitude
-        std::uint64_t mag = 0;  // the magnitude, lim + 1 once beyond lim
+        // The magnitude while it is at most lim; once beyond, it stays
+        // beyond, somewhere in lim + 1 .. lim + 9, whatever digits follow.
+        std::uint64_t mag = 0;
         while (c >= '0' && c <= '9') {
             const auto d = static_cast<std::uint64_t>(c - '0');
             mag = mag <= lim / 10 ? mag * 10 + d : lim + 1;
@@ -56,7 +60,8 @@ int main() {
             return true;
         }
         std::cerr << program << ": ";
-        if (len > signs && mag > lim) {
+        // Range is judged only for a whole number: "2147483648x" is malformed.
+        if (len > signs && mag > lim && ended) {
             std::cerr << what() << (neg ? " is below -" : " is above ") << lim
                       << '\n';
         } else if (len == 0 && c == EOF) {
@@ -101,11 +106,11 @@ int main() {
     value k = 0;
     if (!read(n, [] { return "row count"; })) return 1;
     if (!read(m, [] { return "column count"; })) return 1;
-    if (n > 1000 || m > 1000) {
-        std::cerr << program << ": " << (n > 1000 ? n : m)
-                  << (n > 1000 ? " rows" : " columns")
-                  << " exceed the limit of 1000 rows and 1000 columns; "
-                     "reach-formula counts larger grids\n";
+    if (n > side || m > side) {
+        std::cerr << program << ": " << (n > side ? n : m)
+                  << (n > side ? " rows" : " columns")
+                  << " exceed the limit of " << side << " rows and " << side
+                  << " columns; reach-formula counts larger grids\n";
         return 1;
     }
     if (!read(k, [] { return "used-cell count"; })) return 1;
@@ -121,7 +126,7 @@ int main() {
         if (!read(y, [&] { return "column" + cell(); })) return 1;
         // A pair outside the grid or on the start cell changes nothing: its
         // flag is never read, and one beyond the flag grids is not stored.
-        if (x >= 0 && x <= 1000 && y >= 0 && y <= 1000) used[x][y] = 1;
+        if (x >= 0 && x <= side && y >= 0 && y <= side) used[x][y] = 1;
     }
 
     // Down column 1, then along each row so reached.

@@ -37,7 +37,9 @@ int main() {
         constexpr auto top =
             static_cast<std::uint64_t>(std::numeric_limits<value>::max());
         const std::uint64_t lim = neg ? top + 1 : top;  // largest magnitude
-        std::uint64_t mag = 0;  // the magnitude, lim + 1 once beyond lim
+        // The magnitude while it is at most lim; once beyond, it stays
+        // beyond, somewhere in lim + 1 .. lim + 9, whatever digits follow.
+        std::uint64_t mag = 0;
         while (c >= '0' && c <= '9') {
             const auto d = static_cast<std::uint64_t>(c - '0');
             mag = mag <= lim / 10 ? mag * 10 + d : lim + 1;
@@ -52,7 +54,8 @@ int main() {
             return true;
         }
         std::cerr << program << ": ";
-        if (len > signs && mag > lim) {
+        // Range is judged only for a whole number: "2147483648x" is malformed.
+        if (len > signs && mag > lim && ended) {
             std::cerr << what() << (neg ? " is below -" : " is above ") << lim
                       << '\n';
         } else if (len == 0 && c == EOF) {
@@ -124,7 +127,8 @@ int main() {
     value d = t % cycle;
     if (d == 0) d = cycle;
 
-    const char* letter = "G";
+    // d is in 1..cycle, so no bound below can overflow.
+    const char* letter = nullptr;
     if (d <= g) {
         letter = "G";
     } else if (d <= g + y) {
@@ -133,6 +137,8 @@ int main() {
         letter = "R";
     } else if (d <= g + 2 * y + r) {
         letter = "Y";
+    } else {
+        letter = "G";  // the second green stretch, which ends the cycle
     }
 
     return write(letter);
