@@ -34,28 +34,49 @@
 #define REACH_WIDTH 0
 #endif
 
-// A portable x86 build carries the count in copies for AVX2 and the
-// baseline, and on 32-bit x86, whose baseline lacks SSE2, for SSE2 too; the
-// loader picks the copy the processor runs. That takes a compiler with
-// target_clones and a loader with indirect functions: ELF with glibc.
-// REACH_COPIES says whether there are copies, REACH_CLONES makes them.
+// REACH_TARGET says what count_cells is built for.
+// - A portable x86 build carries it in copies for AVX2 and the baseline,
+//   and on 32-bit x86, whose baseline lacks SSE2, for SSE2 too; the loader
+//   picks the copy the processor runs. That takes a compiler with
+//   target_clones and a loader with indirect functions: ELF with glibc.
+//   REACH_COPIES says whether there are copies.
+// - Where the target has AVX-512, g++ and clang++ compare lanes into mask
+//   registers, and the count took half again as long as in the portable
+//   build's AVX2 copy, so such a build keeps count_cells to AVX2. It is out
+//   of line, since code inlined into main is compiled for main's target.
 #if defined(__has_attribute)
 #if __has_attribute(target_clones)
-#define REACH_TARGET_CLONES
+#define REACH_HAS_CLONES
+#endif
+#if __has_attribute(target)
+#define REACH_HAS_TARGET
 #endif
 #endif
-#if defined(CPU_DISPATCH) && defined(REACH_TARGET_CLONES) &&             \
+#if defined(CPU_DISPATCH) && defined(REACH_HAS_CLONES) &&                \
     !defined(REACH_PLAIN_LOOP) && REACH_WIDTH < 8 && defined(__ELF__) && \
     defined(__GLIBC__) && (defined(__x86_64__) || defined(__i386__))
 #define REACH_COPIES 1
 #if defined(__SSE2__)
-#define REACH_CLONES __attribute__((target_clones("avx2", "default")))
+#define REACH_TARGET __attribute__((target_clones("avx2", "default")))
 #else
-#define REACH_CLONES __attribute__((target_clones("avx2", "sse2", "default")))
+#define REACH_TARGET __attribute__((target_clones("avx2", "sse2", "default")))
 #endif
 #else
 #define REACH_COPIES 0
-#define REACH_CLONES
+#if REACH_WIDTH == 8 && defined(__AVX512F__) && defined(REACH_HAS_TARGET)
+#define REACH_TARGET __attribute__((target("no-avx512f"), noinline))
+#else
+#define REACH_TARGET
+#endif
+#endif
+
+// count_cells loads through the compiler's own memcpy where there is one:
+// glibc's fortified memcpy, inline and built for the file's target, cannot
+// be inlined into a function built for another.
+#if defined(__GNUC__)
+#define REACH_COPY __builtin_memcpy
+#else
+#define REACH_COPY std::memcpy
 #endif
 
 // Tests columns b + 1 on of rows a[] in vectors of type `lanes`, while a
@@ -78,7 +99,7 @@
         for (; (b) < (m) - (w - 1); (b) += w) {                          \
             bv += w;                                                     \
             lanes c;                                                     \
-            std::memcpy(&c, (collim) + (b) + 1, sizeof c);               \
+            REACH_COPY(&c, (collim) + (b) + 1, sizeof c);                \
             const lanes cm = c & (r1v > bv);                             \
             s0 -= (cm > a0) | (d0 > bv);                                 \
             s1 -= (cm > a1) | (d1 > bv);                                 \
@@ -105,7 +126,7 @@
 // a[q] and rd[q], and sq counts row q's hits, as -1s. In words, jv holds
 // j, aq 2^31 - 1 - a[q], dq rd[q] with the lane's top bit set, and hq
 // counts row q's hits.
-REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
+REACH_TARGET static std::int64_t count_cells(const std::int32_t* rowlim,
                                              const std::int32_t* collim,
                                              std::int32_t n, std::int32_t m) {
 #if REACH_COPIES
@@ -179,12 +200,12 @@ REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
                     first[l] = static_cast<std::uint32_t>(b + 1 + l);
                 }
                 word jv;
-                std::memcpy(&jv, first, sizeof jv);
+                REACH_COPY(&jv, first, sizeof jv);
                 // Up to rowlim[1], both tests.
                 for (; b < r1 - (per_word - 1);
                      b += per_word, jv += per_word * lo) {
                     word c;
-                    std::memcpy(&c, collim + b + 1, sizeof c);
+                    REACH_COPY(&c, collim + b + 1, sizeof c);
                     h0 += (((c + a0) | (d0 - jv)) >> 31) & lo;
                     h1 += (((c + a1) | (d1 - jv)) >> 31) & lo;
                     h2 += (((c + a2) | (d2 - jv)) >> 31) & lo;
@@ -210,7 +231,7 @@ REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
                 const word hits[4] = {h0, h1, h2, h3};
                 for (int q = 0; q < 4; ++q) {
                     std::uint32_t part[per_word];
-                    std::memcpy(part, &hits[q], sizeof part);
+                    REACH_COPY(part, &hits[q], sizeof part);
                     for (int l = 0; l < per_word; ++l) {
                         row[q] += static_cast<std::int32_t>(part[l]);
                     }
@@ -232,6 +253,7 @@ REACH_CLONES static std::int64_t count_cells(const std::int32_t* rowlim,
     return count;
 }
 #undef REACH_LANE_PASS
+#undef REACH_COPY
 
 int main() {
     constexpr const char* program = "reach-formula";
