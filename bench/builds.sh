@@ -7,29 +7,31 @@ i686=--toolchain=$root/cmake/i686-linux-gnu.cmake
 
 # name|tags|reference|goal on the empty grid|goal on the used grid|how built
 # Tags: "few" is timed on the programs other than reach-formula too;
-# "vector" on the large empty grid, "scalar" (no vector lanes) on the small
-# one; every build on the used grid. "moved": compared by bench/compare.sh,
-# its speed being one that a change can move. A goal is the most of its
+# "large" on the 65,536^2 empty grid, "small" on the 16,384^2 one, for the
+# builds whose references are too slow for the large one (i686, and no
+# vectoriser); every build on the used grid. "moved": compared by
+# bench/compare.sh, its speed being one that a change can move. A goal is the most of its
 # reference's time that reach-formula may take ("-": reported only). A
 # reference is built from bench/reference/ with a compiler and its flags;
 # every other build is configured by CMake with the arguments given.
 builds=(
-  "g++-release|few vector moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release"
-  "g++-relwithdebinfo|vector|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
-  "g++-debian-flags|vector|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=$debian_cxx|-DCMAKE_EXE_LINKER_FLAGS=$debian_ld"
-  "g++-release-baseline|vector moved|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DCPU_DISPATCH=OFF"
-  "g++-relwithdebinfo-baseline|vector|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo|-DCPU_DISPATCH=OFF"
-  "g++-debian-flags-baseline|vector|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=$debian_cxx|-DCMAKE_EXE_LINKER_FLAGS=$debian_ld|-DCPU_DISPATCH=OFF"
-  "clang++-release|few vector moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release"
-  "clang++-relwithdebinfo|vector|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
-  "g++-release-native|few vector|reference-O2|-|-|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
-  "i686-release|scalar moved|reference-i686-O2|0.9|0.9|$i686"
-  "i686-release-no-dispatch|scalar moved|reference-i686-O2|-|0.9|$i686|-DCPU_DISPATCH=OFF"
-  "g++-plain-loop-no-vectorize|scalar moved|reference-O2-no-vectorize|0.9|0.9|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=-O2 -fno-tree-vectorize -DREACH_PLAIN_LOOP"
-  "reference-O2|few vector|-|-|-|g++ -O2"
-  "reference-O3-native|few vector|-|-|-|g++ -O3 -march=native"
-  "reference-i686-O2|scalar|-|-|-|i686-linux-gnu-g++ -O2 -static"
-  "reference-O2-no-vectorize|scalar|-|-|-|g++ -O2 -fno-tree-vectorize"
+  "g++-release|few large moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release"
+  "g++-relwithdebinfo|large|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
+  "g++-debian-flags|large|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=$debian_cxx|-DCMAKE_EXE_LINKER_FLAGS=$debian_ld"
+  "g++-release-baseline|large moved|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DCPU_DISPATCH=OFF"
+  "g++-relwithdebinfo-baseline|large|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo|-DCPU_DISPATCH=OFF"
+  "g++-debian-flags-baseline|large|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=$debian_cxx|-DCMAKE_EXE_LINKER_FLAGS=$debian_ld|-DCPU_DISPATCH=OFF"
+  "clang++-release|few large moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release"
+  "clang++-relwithdebinfo|large|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
+  "g++-release-native|few large moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
+  "clang++-release-native|large moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
+  "i686-release|small moved|reference-i686-O2|0.9|0.9|$i686"
+  "i686-release-no-dispatch|small moved|reference-i686-O2|-|0.9|$i686|-DCPU_DISPATCH=OFF"
+  "g++-plain-loop-no-vectorize|small moved|reference-O2-no-vectorize|0.9|0.9|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=-O2 -fno-tree-vectorize -DREACH_PLAIN_LOOP"
+  "reference-O2|few large|-|-|-|g++ -O2"
+  "reference-O3-native|few large|-|-|-|g++ -O3 -march=native"
+  "reference-i686-O2|small|-|-|-|i686-linux-gnu-g++ -O2 -static"
+  "reference-O2-no-vectorize|small|-|-|-|g++ -O2 -fno-tree-vectorize"
 )
 
 # name|program|cell tests (0: report input MB/s)|builds timed, by tag|input
@@ -37,8 +39,8 @@ workloads=(
   "greedy-5M-kinds|greedy-fill|0|few|greedy 5000000"
   "signal-near-2^63|signal-phase|0|few|signal"
   "memory-1000x1000-500k-used|reach-memory|1000000|few|grid 1000 1000 500000"
-  "formula-65536x65536-empty|reach-formula|4294836225|vector|grid 65536 65536 0"
-  "formula-16384x16384-empty|reach-formula|268402689|scalar|grid 16384 16384 0"
+  "formula-65536x65536-empty|reach-formula|4294836225|large|grid 65536 65536 0"
+  "formula-16384x16384-empty|reach-formula|268402689|small|grid 16384 16384 0"
   "formula-40000x40000-2M-used|reach-formula|1599920001|used|grid 40000 40000 2000000"
 )
 programs=(greedy-fill signal-phase reach-memory reach-formula)

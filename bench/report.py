@@ -74,11 +74,14 @@ def run(work, runs, workloads, builds):
             cells.append(f"{share:.2f} / {fast:.2f}{verdict}")
         print(f"| {build} | {ref} | " + " | ".join(cells) + " |")
     print()
+    # Each build for the machine against the default build of its compiler.
     for name in formula:
-        if "g++-release-native" in median[name]:
-            print(f"- {name}: portable g++ Release over the native build: "
-                  f"{median[name]['g++-release'] / median[name]['g++-release-native']:.2f}× (fastest runs: "
-                  f"{least[name]['g++-release'] / least[name]['g++-release-native']:.2f}×)")
+        for native in (b for b in median[name] if b.endswith("-native") and b in builds):
+            portable = native[:-len("-native")]
+            if portable in median[name]:
+                print(f"- {name}: {native} over {portable}: "
+                      f"{median[name][native] / median[name][portable]:.2f} (fastest runs: "
+                      f"{least[name][native] / least[name][portable]:.2f})")
 
 
 def compare(work, runs):
