@@ -125,16 +125,42 @@ TEST(ReachFormulaMemory, LimitsThatCannotBeHadAreAnError) {
 #endif
     Limits limits;
     limits.address_mb = 512;
-    // The second is the most rows whose limits a 32-bit size_t can
-    // address at all, less one: a vector refuses it there.
-    for (const Case& c : {error("", "2000000000 2000000000 0",
-                                "not enough memory for 2000000000 rows and "
-                                "2000000000 columns"),
-                          error("", "536870911 2 0",
-                                "not enough memory for 536870911 rows and 2 "
-                                "columns")}) {
+    const auto refused = [](const std::string& n, const std::string& m) {
+        return error(
+            "", n + " " + m + " 0",
+            "not enough memory for " + n + " rows and " + m + " columns");
+    };
+    // Where size_t is 32 bits, a vector holds at most (2^31 - 1) / 4 =
+    // 536870911 limits: 536870911 rows or columns, whose n + 1 limits are
+    // one more, are refused before any allocation, and 536870910, whose
+    // limits are just that many, pass that check and must fail as an
+    // allocation. Under this address limit, all fail on 64-bit too.
+    for (const Case& c :
+         {refused("2000000000", "2000000000"), refused("536870911", "2"),
+          refused("2", "536870911"), refused("536870910", "1"),
+          refused("1", "536870910")}) {
         SCOPED_TRACE(c.input);
         check(formula, c, limits);
+    }
+}
+
+// The largest sides, whose limits take 8 GB: the rows past the last of a
+// pass and the columns up to m must not wrap at 2^31. Run alone (see
+// CMakeLists.txt), and skipped where the limits cannot be had.
+TEST(ReachFormulaLargestSides, CountEveryCell) {
+#ifdef NO_ADDRESS_LIMIT
+    GTEST_SKIP() << "8 GB under the sanitizers, an emulator or wine: too slow";
+#endif
+    for (const Case& c : {answer("", "2147483647 1 0", "2147483646"),
+                          answer("", "2 2147483647 0", "4294967293")}) {
+        SCOPED_TRACE(c.input);
+        const Result r = run(formula, c.input);
+        if (r.err.find("not enough memory") != std::string::npos) {
+            GTEST_SKIP() << "no room here for the limits of " << c.input;
+        }
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(describe(r), "exit 0");
     }
 }
 

@@ -1,9 +1,16 @@
 #include <chrono>
+#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "cases.hpp"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -57,17 +64,43 @@ TEST_P(EveryProgram, AnswersWhileInputIsStillOpen) {
     EXPECT_EQ(describe(r), "exit 0");
 }
 
+// A write that is refused is an error that says why: a full device, and
+// where there is one, a file sealed against writes, which refuses them as
+// not permitted.
 TEST_P(EveryProgram, LostAnswerIsAnError) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no device that refuses every write";
+#else
+    struct Refusal {
+        std::string path;
+        std::string why;
+    };
+    std::vector<Refusal> refusals = {{"/dev/full", "no space left on device"}};
+#ifdef MFD_ALLOW_SEALING
+    const int sealed = memfd_create("sealed", MFD_ALLOW_SEALING);
+    if (sealed >= 0 && fcntl(sealed, F_ADD_SEALS, F_SEAL_WRITE) == 0) {
+        refusals.push_back({"/proc/" + std::to_string(getpid()) + "/fd/" +
+                                std::to_string(sealed),
+                            "operation not permitted"});
+    }
 #endif
-    Limits limits;
-    limits.out_path = "/dev/full";
-    const Result r = run(GetParam().path, GetParam().input, limits);
-    EXPECT_EQ(r.err,
-              base_name(GetParam().path) +
-                  ": cannot write the answer: no space left on device\n");
-    EXPECT_EQ(describe(r), "exit 1");
+    if (refusals.size() == 1) {
+        std::cout << "no file sealed against writes here: /dev/full only\n";
+    }
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.path);
+        Limits limits;
+        limits.out_path = refusal.path;
+        const Result r = run(GetParam().path, GetParam().input, limits);
+        EXPECT_EQ(r.err, base_name(GetParam().path) +
+                             ": cannot write the answer: " + refusal.why +
+                             "\n");
+        EXPECT_EQ(describe(r), "exit 1");
+    }
+#ifdef MFD_ALLOW_SEALING
+    if (sealed >= 0) close(sealed);
+#endif
+#endif
 }
 
 // A bad token is quoted as it stands, not as the digits read of it say,
