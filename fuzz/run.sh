@@ -11,6 +11,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 shift || true
+if ! [[ $seconds =~ ^[0-9]+$ ]] || ((10#$seconds == 0)); then
+  echo "fuzz/run.sh: SECONDS must be a whole number above 0, not '$seconds'" >&2
+  echo "usage: fuzz/run.sh [SECONDS] [PROGRAM...]" >&2
+  exit 2
+fi
+seconds=$((10#$seconds))
 programs=("$@")
 ((${#programs[@]})) || programs=(greedy-fill signal-phase reach-memory reach-formula)
 
