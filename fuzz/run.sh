@@ -17,8 +17,13 @@ if ! [[ $seconds =~ ^[0-9]+$ ]] || ((10#$seconds == 0)); then
   exit 2
 fi
 seconds=$((10#$seconds))
+all=(greedy-fill signal-phase reach-memory reach-formula)
 programs=("$@")
-((${#programs[@]})) || programs=(greedy-fill signal-phase reach-memory reach-formula)
+((${#programs[@]})) || programs=("${all[@]}")
+for p in "${programs[@]}"; do
+  [[ " ${all[*]} " == *" $p "* ]] ||
+    { echo "fuzz/run.sh: no program '$p': one of ${all[*]}" >&2; exit 2; }
+done
 
 if ! command -v afl-fuzz >/dev/null || ! command -v afl-clang-fast++ >/dev/null; then
   apt-get update -qq
