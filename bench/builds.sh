@@ -10,10 +10,11 @@ i686=--toolchain=$root/cmake/i686-linux-gnu.cmake
 # "large" on the 65,536^2 empty grid, "small" on the 16,384^2 one, for the
 # builds whose references are too slow for the large one (i686, and no
 # vectoriser); every build on the used grid. "moved": compared by
-# bench/compare.sh, its speed being one that a change can move. A goal is the most of its
-# reference's time that reach-formula may take ("-": reported only). A
-# reference is built from bench/reference/ with a compiler and its flags;
-# every other build is configured by CMake with the arguments given.
+# bench/compare.sh, its speed being one that a change can move. A goal is
+# the most of its reference's time that reach-formula may take ("-":
+# reported only). A reference is built from bench/reference/ with a
+# compiler and its flags; every other build is configured by CMake with
+# the arguments given.
 builds=(
   "g++-release|few large moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release"
   "g++-relwithdebinfo|large|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"

@@ -76,7 +76,7 @@ def run(work, runs, workloads, builds):
     print()
     # Each build for the machine against the default build of its compiler.
     for name in formula:
-        for native in (b for b in median[name] if b.endswith("-native") and b in builds):
+        for native in (b for b in median[name] if b.endswith("-native")):
             portable = native[:-len("-native")]
             if portable in median[name]:
                 print(f"- {name}: {native} over {portable}: "

@@ -41,9 +41,10 @@
 //   target_clones and a loader with indirect functions: ELF with glibc.
 //   REACH_COPIES says whether there are copies.
 // - Where the target has AVX-512, g++ and clang++ compare lanes into mask
-//   registers, and the count took half again as long as in the portable
-//   build's AVX2 copy, so such a build keeps count_cells to AVX2. It is out
-//   of line, since code inlined into main is compiled for main's target.
+//   registers, and the count took 1.3 to 2.5 times as long as in the
+//   portable build's AVX2 copy, so such a build keeps count_cells to AVX2.
+//   It is out of line, since code inlined into main is compiled for main's
+//   target.
 #if defined(__has_attribute)
 #if __has_attribute(target_clones)
 #define REACH_HAS_CLONES
@@ -71,8 +72,8 @@
 #endif
 
 // count_cells loads through the compiler's own memcpy where there is one:
-// glibc's fortified memcpy, inline and built for the file's target, cannot
-// be inlined into a function built for another.
+// g++ refuses to inline glibc's fortified memcpy, built for the file's
+// target, into a function built for another.
 #if defined(__GNUC__)
 #define REACH_COPY __builtin_memcpy
 #else
