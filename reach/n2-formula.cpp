@@ -2,7 +2,8 @@
 // two straight moves, rightwards or downwards, never entering a used cell.
 //
 // Input: rows n, columns m, used-cell count k, then k (row, column) pairs.
-// Grids of any size that memory allows.
+// Sides up to 2^31 - 1, as memory for the limits allows; time bounds the
+// grids far more: every cell is tested.
 //
 // No grid is stored. rowlim[i] is the number of cells of row i before its
 // first used cell, collim[j] the same for column j, from the top. The start
@@ -19,59 +20,71 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-// Columns tested at once: 8 in 32-byte lanes (AVX2), 4 in 16-byte lanes
-// (SSE2, NEON), 0 for the word loop. Lanes need the vector extension of g++
-// and clang++, and a vector unit: without one they become slow scalar code.
+// The form the target itself counts in: REACH_LANES is the number of
+// 32-bit lanes in its vectors, 8 (AVX2) or 4 (SSE2, NEON), or 0 where it
+// counts in plain words (two lanes to a 64-bit word, one to a 32-bit
+// word). Lanes need the vector extension of g++ and clang++, and a vector
+// unit: without one they become slow scalar code.
 #if !defined(__GNUC__) || defined(REACH_PLAIN_LOOP)
-#define REACH_WIDTH 0
+#define REACH_LANES 0
 #elif defined(__AVX2__)
-#define REACH_WIDTH 8
+#define REACH_LANES 8
 #elif defined(__SSE2__) || defined(__ARM_NEON)
-#define REACH_WIDTH 4
+#define REACH_LANES 4
 #else
-#define REACH_WIDTH 0
+#define REACH_LANES 0
 #endif
 
-// REACH_TARGET says what count_cells is built for.
-// - A portable x86 build carries it in copies for AVX2 and the baseline,
-//   and on 32-bit x86, whose baseline lacks SSE2, for SSE2 too; the loader
-//   picks the copy the processor runs. That takes a compiler with
-//   target_clones and a loader with indirect functions: ELF with glibc.
-//   REACH_COPIES says whether there are copies.
-// - Where the target has AVX-512, g++ and clang++ compare lanes into mask
-//   registers, and the count took 1.3 to 2.5 times as long as in the
-//   portable build's AVX2 copy, so such a build keeps count_cells to AVX2.
-//   It is out of line, since code inlined into main is compiled for main's
-//   target.
-#if defined(__has_attribute)
-#if __has_attribute(target_clones)
-#define REACH_HAS_CLONES
+// The forms, as types that count_in takes.
+struct words {};
+#if defined(__GNUC__)
+typedef std::int32_t lanes8 __attribute__((vector_size(32)));
+typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 #endif
-#if __has_attribute(target)
+#if REACH_LANES == 8
+#define REACH_FORM lanes8
+#elif REACH_LANES == 4
+#define REACH_FORM lanes4
+#else
+#define REACH_FORM words
+#endif
+
+// Copies picked at run time. On x86, where the target lacks AVX2, the
+// program carries count_in for AVX2 too, and on 32-bit x86 without SSE2
+// for SSE2, and asks the processor which it can run. That takes only a
+// compiler with target attributes and __builtin_cpu_supports: no loader
+// support, so it holds on Windows and in static links alike.
+#if defined(__has_attribute) && defined(__has_builtin)
+#if __has_attribute(target) && __has_builtin(__builtin_cpu_supports)
 #define REACH_HAS_TARGET
 #endif
 #endif
-#if defined(CPU_DISPATCH) && defined(REACH_HAS_CLONES) &&                \
-    !defined(REACH_PLAIN_LOOP) && REACH_WIDTH < 8 && defined(__ELF__) && \
-    defined(__GLIBC__) && (defined(__x86_64__) || defined(__i386__))
-#define REACH_COPIES 1
-#if defined(__SSE2__)
-#define REACH_TARGET __attribute__((target_clones("avx2", "default")))
+#if defined(CPU_DISPATCH) && defined(REACH_HAS_TARGET) && \
+    !defined(REACH_PLAIN_LOOP) && REACH_LANES < 8 &&      \
+    (defined(__x86_64__) || defined(__i386__))
+#define REACH_DISPATCH 1
 #else
-#define REACH_TARGET __attribute__((target_clones("avx2", "sse2", "default")))
-#endif
-#else
-#define REACH_COPIES 0
-#if REACH_WIDTH == 8 && defined(__AVX512F__) && defined(REACH_HAS_TARGET)
-#define REACH_TARGET __attribute__((target("no-avx512f"), noinline))
-#else
-#define REACH_TARGET
-#endif
+#define REACH_DISPATCH 0
 #endif
 
-// count_cells loads through the compiler's own memcpy where there is one:
+// What count_in is built as.
+// - With copies, inline into each, so that each compiles it for its unit.
+// - Where the target has AVX-512, g++ and clang++ compare lanes into mask
+//   registers, and the count took 1.3 to 2.5 times as long as with AVX2,
+//   so such a build keeps count_in to AVX2. It is out of line, since code
+//   inlined into main is compiled for main's target.
+#if REACH_DISPATCH
+#define REACH_KERNEL __attribute__((always_inline)) inline
+#elif REACH_LANES == 8 && defined(__AVX512F__) && defined(REACH_HAS_TARGET)
+#define REACH_KERNEL __attribute__((target("no-avx512f"), noinline))
+#else
+#define REACH_KERNEL
+#endif
+
+// count_in loads through the compiler's own memcpy where there is one:
 // g++ refuses to inline glibc's fortified memcpy, built for the file's
 // target, into a function built for another.
 #if defined(__GNUC__)
@@ -80,44 +93,8 @@
 #define REACH_COPY std::memcpy
 #endif
 
-// Tests columns b + 1 on of rows a[] in vectors of type `lanes`, while a
-// whole vector fits, adds the hits to row[] and leaves b at the first
-// column left. cm is 0 beyond r1, so "cm > a" is the whole right-then-down
-// test (a >= 1). A compare is -1 in each lane where it holds, so that
-// subtracting it counts. A macro, not a function, so that every copy of
-// count_cells compiles it for its unit.
-#define REACH_LANE_PASS(lanes, collim, m, r1, a, rd, b, row)             \
-    do {                                                                 \
-        constexpr std::int32_t w = sizeof(lanes) / sizeof(std::int32_t); \
-        lanes bv;                                                        \
-        for (std::int32_t l = 0; l < w; ++l) bv[l] = (b) + l - w;        \
-        const lanes r1v = lanes{} + (r1);                                \
-        const lanes a0 = lanes{} + (a)[0], d0 = lanes{} + (rd)[0];       \
-        const lanes a1 = lanes{} + (a)[1], d1 = lanes{} + (rd)[1];       \
-        const lanes a2 = lanes{} + (a)[2], d2 = lanes{} + (rd)[2];       \
-        const lanes a3 = lanes{} + (a)[3], d3 = lanes{} + (rd)[3];       \
-        lanes s0 = {}, s1 = {}, s2 = {}, s3 = {};                        \
-        for (; (b) < (m) - (w - 1); (b) += w) {                          \
-            bv += w;                                                     \
-            lanes c;                                                     \
-            REACH_COPY(&c, (collim) + (b) + 1, sizeof c);                \
-            const lanes cm = c & (r1v > bv);                             \
-            s0 -= (cm > a0) | (d0 > bv);                                 \
-            s1 -= (cm > a1) | (d1 > bv);                                 \
-            s2 -= (cm > a2) | (d2 > bv);                                 \
-            s3 -= (cm > a3) | (d3 > bv);                                 \
-        }                                                                \
-        for (std::int32_t l = 0; l < w; ++l) {                           \
-            (row)[0] += s0[l];                                           \
-            (row)[1] += s1[l];                                           \
-            (row)[2] += s2[l];                                           \
-            (row)[3] += s3[l];                                           \
-        }                                                                \
-    } while (false)
-
-// The cells of an n x m grid reached in two moves or fewer, n, m >= 1. It
-// is a function of its own, not part of main, because a static link takes
-// main's address before the loader picks a copy.
+// The cells of an n x m grid reached in two moves or fewer, n, m >= 1,
+// counted in the form `form`: vector lanes of that type, or words.
 //
 // Names: a cell lies in row i = a + 1 and column j = b + 1, so that
 // "limit >= i" is "limit > a", the form vector compares take. r1 is
@@ -127,17 +104,10 @@
 // a[q] and rd[q], and sq counts row q's hits, as -1s. In words, jv holds
 // j, aq 2^31 - 1 - a[q], dq rd[q] with the lane's top bit set, and hq
 // counts row q's hits.
-REACH_TARGET static std::int64_t count_cells(const std::int32_t* rowlim,
-                                             const std::int32_t* collim,
-                                             std::int32_t n, std::int32_t m) {
-#if REACH_COPIES
-    // Each copy asks for the unit that the loader picked it for.
-    const int width = __builtin_cpu_supports("avx2")   ? 8
-                      : __builtin_cpu_supports("sse2") ? 4
-                                                       : 0;
-#else
-    constexpr int width = REACH_WIDTH;
-#endif
+template <typename form>
+REACH_KERNEL static std::int64_t count_in(const std::int32_t* rowlim,
+                                          const std::int32_t* collim,
+                                          std::int32_t n, std::int32_t m) {
     const std::int32_t r1 = rowlim[1];
     const std::int32_t c1 = collim[1];
     // Row 1 and column 1, one move each.
@@ -155,89 +125,103 @@ REACH_TARGET static std::int64_t count_cells(const std::int32_t* rowlim,
         }
         std::int32_t b = 1;
 
-        switch (width) {
-#if REACH_WIDTH > 0 || REACH_COPIES
-            case 8: {
-                typedef std::int32_t lanes8 __attribute__((vector_size(32)));
-                REACH_LANE_PASS(lanes8, collim, m, r1, a, rd, b, row);
-                break;
+        if constexpr (!std::is_same<form, words>::value) {
+            // Columns b + 1 on, while a whole vector fits. cm is 0 beyond
+            // r1, so "cm > a" is the whole right-then-down test (a >= 1).
+            // A compare is -1 in each lane where it holds, so that
+            // subtracting it counts.
+            constexpr std::int32_t w = sizeof(form) / sizeof(std::int32_t);
+            form bv;
+            for (std::int32_t l = 0; l < w; ++l) bv[l] = b + l - w;
+            const form r1v = form{} + r1;
+            const form a0 = form{} + a[0], d0 = form{} + rd[0];
+            const form a1 = form{} + a[1], d1 = form{} + rd[1];
+            const form a2 = form{} + a[2], d2 = form{} + rd[2];
+            const form a3 = form{} + a[3], d3 = form{} + rd[3];
+            form s0 = {}, s1 = {}, s2 = {}, s3 = {};
+            for (; b < m - (w - 1); b += w) {
+                bv += w;
+                form c;
+                REACH_COPY(&c, collim + b + 1, sizeof c);
+                const form cm = c & (r1v > bv);
+                s0 -= (cm > a0) | (d0 > bv);
+                s1 -= (cm > a1) | (d1 > bv);
+                s2 -= (cm > a2) | (d2 > bv);
+                s3 -= (cm > a3) | (d3 > bv);
             }
-            case 4: {
-                typedef std::int32_t lanes4 __attribute__((vector_size(16)));
-                REACH_LANE_PASS(lanes4, collim, m, r1, a, rd, b, row);
-                break;
+            for (std::int32_t l = 0; l < w; ++l) {
+                row[0] += s0[l];
+                row[1] += s1[l];
+                row[2] += s2[l];
+                row[3] += s3[l];
             }
-#endif
-            default: {
-                // The word loop: 32-bit lanes in a plain integer, two where
-                // 64-bit arithmetic is native. For x, y in 0..2^31 - 1 the
-                // top bit of (x + 2^31) - y is "x >= y", and that of
-                // x + (2^31 - 1 - y) is "x > y", with no carry or borrow
-                // between lanes. lo has a 1 in the low bit of each lane,
-                // hi in the top bit.
+        } else {
+            // The word loop: 32-bit lanes in a plain integer, two where
+            // 64-bit arithmetic is native. For x, y in 0..2^31 - 1 the top
+            // bit of (x + 2^31) - y is "x >= y", and that of
+            // x + (2^31 - 1 - y) is "x > y", with no carry or borrow
+            // between lanes. lo has a 1 in the low bit of each lane, hi in
+            // the top bit.
 #if UINTPTR_MAX > 0xFFFFFFFFu
-                typedef std::uint64_t word;
+            typedef std::uint64_t word;
 #else
-                typedef std::uint32_t word;
+            typedef std::uint32_t word;
 #endif
-                constexpr int per_word = sizeof(word) / sizeof(std::uint32_t);
-                constexpr word lo = static_cast<word>(~word{0} / 0xFFFFFFFFu);
-                constexpr word hi = static_cast<word>(lo << 31);
-                // Written out per row: at -O2, compilers keep a loop over
-                // four rows as a loop, through memory.
-                const word a0 = (0x7FFFFFFFu - static_cast<word>(a[0])) * lo;
-                const word a1 = (0x7FFFFFFFu - static_cast<word>(a[1])) * lo;
-                const word a2 = (0x7FFFFFFFu - static_cast<word>(a[2])) * lo;
-                const word a3 = (0x7FFFFFFFu - static_cast<word>(a[3])) * lo;
-                const word d0 = (static_cast<word>(rd[0]) * lo) | hi;
-                const word d1 = (static_cast<word>(rd[1]) * lo) | hi;
-                const word d2 = (static_cast<word>(rd[2]) * lo) | hi;
-                const word d3 = (static_cast<word>(rd[3]) * lo) | hi;
-                word h0 = 0, h1 = 0, h2 = 0, h3 = 0;
-                // jv is laid out in the word as the limits loaded from
-                // memory are.
-                std::uint32_t first[per_word];
-                for (int l = 0; l < per_word; ++l) {
-                    first[l] = static_cast<std::uint32_t>(b + 1 + l);
-                }
-                word jv;
-                REACH_COPY(&jv, first, sizeof jv);
-                // Up to rowlim[1], both tests.
-                for (; b < r1 - (per_word - 1);
-                     b += per_word, jv += per_word * lo) {
-                    word c;
-                    REACH_COPY(&c, collim + b + 1, sizeof c);
-                    h0 += (((c + a0) | (d0 - jv)) >> 31) & lo;
-                    h1 += (((c + a1) | (d1 - jv)) >> 31) & lo;
-                    h2 += (((c + a2) | (d2 - jv)) >> 31) & lo;
-                    h3 += (((c + a3) | (d3 - jv)) >> 31) & lo;
-                }
-                if (per_word > 1 && b < r1) {
-                    // One column before rowlim[1] that fills no word.
-                    const std::int32_t c = collim[b + 1];
-                    for (int q = 0; q < 4; ++q) {
-                        row[q] += (c > a[q]) | (rd[q] > b);
-                    }
-                    ++b;
-                    jv += lo;
-                }
-                // Beyond it, right then down cannot hold.
-                for (; b < m - (per_word - 1);
-                     b += per_word, jv += per_word * lo) {
-                    h0 += ((d0 - jv) >> 31) & lo;
-                    h1 += ((d1 - jv) >> 31) & lo;
-                    h2 += ((d2 - jv) >> 31) & lo;
-                    h3 += ((d3 - jv) >> 31) & lo;
-                }
-                const word hits[4] = {h0, h1, h2, h3};
+            constexpr int per_word = sizeof(word) / sizeof(std::uint32_t);
+            constexpr word lo = static_cast<word>(~word{0} / 0xFFFFFFFFu);
+            constexpr word hi = static_cast<word>(lo << 31);
+            // Written out per row: at -O2, compilers keep a loop over four
+            // rows as a loop, through memory.
+            const word a0 = (0x7FFFFFFFu - static_cast<word>(a[0])) * lo;
+            const word a1 = (0x7FFFFFFFu - static_cast<word>(a[1])) * lo;
+            const word a2 = (0x7FFFFFFFu - static_cast<word>(a[2])) * lo;
+            const word a3 = (0x7FFFFFFFu - static_cast<word>(a[3])) * lo;
+            const word d0 = (static_cast<word>(rd[0]) * lo) | hi;
+            const word d1 = (static_cast<word>(rd[1]) * lo) | hi;
+            const word d2 = (static_cast<word>(rd[2]) * lo) | hi;
+            const word d3 = (static_cast<word>(rd[3]) * lo) | hi;
+            word h0 = 0, h1 = 0, h2 = 0, h3 = 0;
+            // jv is laid out in the word as the limits loaded from memory
+            // are.
+            std::uint32_t first[per_word];
+            for (int l = 0; l < per_word; ++l) {
+                first[l] = static_cast<std::uint32_t>(b + 1 + l);
+            }
+            word jv;
+            REACH_COPY(&jv, first, sizeof jv);
+            // Up to rowlim[1], both tests.
+            for (; b < r1 - (per_word - 1);
+                 b += per_word, jv += per_word * lo) {
+                word c;
+                REACH_COPY(&c, collim + b + 1, sizeof c);
+                h0 += (((c + a0) | (d0 - jv)) >> 31) & lo;
+                h1 += (((c + a1) | (d1 - jv)) >> 31) & lo;
+                h2 += (((c + a2) | (d2 - jv)) >> 31) & lo;
+                h3 += (((c + a3) | (d3 - jv)) >> 31) & lo;
+            }
+            if (per_word > 1 && b < r1) {
+                // One column before rowlim[1] that fills no word.
+                const std::int32_t c = collim[b + 1];
                 for (int q = 0; q < 4; ++q) {
-                    std::uint32_t part[per_word];
-                    REACH_COPY(part, &hits[q], sizeof part);
-                    for (int l = 0; l < per_word; ++l) {
-                        row[q] += static_cast<std::int32_t>(part[l]);
-                    }
+                    row[q] += (c > a[q]) | (rd[q] > b);
                 }
-                break;
+                ++b;
+                jv += lo;
+            }
+            // Beyond it, right then down cannot hold.
+            for (; b < m - (per_word - 1); b += per_word, jv += per_word * lo) {
+                h0 += ((d0 - jv) >> 31) & lo;
+                h1 += ((d1 - jv) >> 31) & lo;
+                h2 += ((d2 - jv) >> 31) & lo;
+                h3 += ((d3 - jv) >> 31) & lo;
+            }
+            const word hits[4] = {h0, h1, h2, h3};
+            for (int q = 0; q < 4; ++q) {
+                std::uint32_t part[per_word];
+                REACH_COPY(part, &hits[q], sizeof part);
+                for (int l = 0; l < per_word; ++l) {
+                    row[q] += static_cast<std::int32_t>(part[l]);
+                }
             }
         }
 
@@ -253,8 +237,39 @@ REACH_TARGET static std::int64_t count_cells(const std::int32_t* rowlim,
     }
     return count;
 }
-#undef REACH_LANE_PASS
 #undef REACH_COPY
+
+#if REACH_DISPATCH
+__attribute__((target("avx2"))) static std::int64_t count_avx2(
+    const std::int32_t* rowlim, const std::int32_t* collim, std::int32_t n,
+    std::int32_t m) {
+    return count_in<lanes8>(rowlim, collim, n, m);
+}
+#if !defined(__SSE2__)
+__attribute__((target("sse2"))) static std::int64_t count_sse2(
+    const std::int32_t* rowlim, const std::int32_t* collim, std::int32_t n,
+    std::int32_t m) {
+    return count_in<lanes4>(rowlim, collim, n, m);
+}
+#endif
+#endif
+
+// count_in in the widest form that the processor runs.
+static std::int64_t count_cells(const std::int32_t* rowlim,
+                                const std::int32_t* collim, std::int32_t n,
+                                std::int32_t m) {
+#if REACH_DISPATCH
+    if (__builtin_cpu_supports("avx2")) {
+        return count_avx2(rowlim, collim, n, m);
+    }
+#if !defined(__SSE2__)
+    if (__builtin_cpu_supports("sse2")) {
+        return count_sse2(rowlim, collim, n, m);
+    }
+#endif
+#endif
+    return count_in<REACH_FORM>(rowlim, collim, n, m);
+}
 
 int main() {
     constexpr const char* program = "reach-formula";
@@ -274,12 +289,18 @@ int main() {
     // "1-2" are single malformed tokens. Otherwise it writes the message,
     // naming the token by what(), and returns false.
     std::streambuf* const in = std::cin.rdbuf();
+    // Whitespace as in the "C" locale, which the program never leaves,
+    // tested here: std::isspace is a call into the C library on some
+    // systems (Windows), once for every character read.
+    const auto space = [](int c) {
+        return c == ' ' || (c >= '\t' && c <= '\r');
+    };
     const auto read = [&](value& v, const auto& what) {
         constexpr int cut = 32;  // a bad token is quoted up to this length
         char text[cut + 1];      // the token as read, for a message
         int len = 0;             // characters of it in text
         int c = in->sbumpc();
-        while (c != EOF && std::isspace(c)) c = in->sbumpc();
+        while (c != EOF && space(c)) c = in->sbumpc();
         const bool neg = c == '-';
         const int signs = c == '-' || c == '+';
         if (signs) {
@@ -298,7 +319,7 @@ int main() {
             if (len <= cut) text[len++] = static_cast<char>(c);
             c = in->sbumpc();
         }
-        const bool ended = c == EOF || std::isspace(c);
+        const bool ended = c == EOF || space(c);
         if (len > signs && mag <= lim && ended) {
             v = static_cast<value>(neg && mag > 0
                                        ? -static_cast<std::int64_t>(mag - 1) - 1
@@ -316,8 +337,7 @@ int main() {
             std::cerr << what() << " is a sign without digits\n";
         } else {
             // The rest of the token, as far as a message quotes it.
-            for (; c != EOF && !std::isspace(c) && len <= cut;
-                 c = in->sbumpc()) {
+            for (; c != EOF && !space(c) && len <= cut; c = in->sbumpc()) {
                 text[len++] = static_cast<char>(c);
             }
             for (int i = 0; i < len; ++i) {

@@ -22,12 +22,18 @@ int main() {
     // "1-2" are single malformed tokens. Otherwise it writes the message,
     // naming the token by what(), and returns false.
     std::streambuf* const in = std::cin.rdbuf();
+    // Whitespace as in the "C" locale, which the program never leaves,
+    // tested here: std::isspace is a call into the C library on some
+    // systems (Windows), once for every character read.
+    const auto space = [](int c) {
+        return c == ' ' || (c >= '\t' && c <= '\r');
+    };
     const auto read = [&](value& v, const auto& what) {
         constexpr int cut = 32;  // a bad token is quoted up to this length
         char text[cut + 1];      // the token as read, for a message
         int len = 0;             // characters of it in text
         int c = in->sbumpc();
-        while (c != EOF && std::isspace(c)) c = in->sbumpc();
+        while (c != EOF && space(c)) c = in->sbumpc();
         const bool neg = c == '-';
         const int signs = c == '-' || c == '+';
         if (signs) {
@@ -46,7 +52,7 @@ int main() {
             if (len <= cut) text[len++] = static_cast<char>(c);
             c = in->sbumpc();
         }
-        const bool ended = c == EOF || std::isspace(c);
+        const bool ended = c == EOF || space(c);
         if (len > signs && mag <= lim && ended) {
             v = static_cast<value>(neg && mag > 0
                                        ? -static_cast<std::int64_t>(mag - 1) - 1
@@ -64,8 +70,7 @@ int main() {
             std::cerr << what() << " is a sign without digits\n";
         } else {
             // The rest of the token, as far as a message quotes it.
-            for (; c != EOF && !std::isspace(c) && len <= cut;
-                 c = in->sbumpc()) {
+            for (; c != EOF && !space(c) && len <= cut; c = in->sbumpc()) {
                 text[len++] = static_cast<char>(c);
             }
             for (int i = 0; i < len; ++i) {
