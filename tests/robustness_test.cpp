@@ -8,6 +8,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -48,9 +49,10 @@ class EveryProgram : public testing::TestWithParam<Program> {};
 INSTANTIATE_TEST_SUITE_P(All, EveryProgram, testing::ValuesIn(programs),
                          program_name);
 
-// A program reads only the tokens it needs, so it answers a user who typed
-// them and has not ended the input; a reader that waits to fill a block
-// would not.
+// A program reads nothing past the token that decides its answer or its
+// error, so it answers a user who typed them and has not ended the input;
+// a reader that waits to fill a block would not. A bad token too long to
+// quote whole is cut there, with nothing after it read.
 TEST_P(EveryProgram, AnswersWhileInputIsStillOpen) {
     Limits limits;
     limits.hold_input_open = true;
@@ -62,6 +64,16 @@ TEST_P(EveryProgram, AnswersWhileInputIsStillOpen) {
     const Result r = run(GetParam().path, GetParam().input + "\n", limits);
     EXPECT_EQ(r.out, GetParam().answer + "\n");
     EXPECT_EQ(describe(r), "exit 0");
+
+    for (const int ones : {33, 40}) {
+        SCOPED_TRACE(ones);
+        const std::string token = std::string(ones, '1') + "x";
+        const Result bad = run(GetParam().path, token, limits);
+        EXPECT_EQ(bad.err,
+                  base_name(GetParam().path) + ": " + GetParam().first +
+                      " is not an integer: " + std::string(32, '1') + "...\n");
+        EXPECT_EQ(describe(bad), "exit 1");
+    }
 }
 
 // A write that is refused is an error that says why: a full device, and
@@ -87,10 +99,13 @@ TEST_P(EveryProgram, LostAnswerIsAnError) {
     if (refusals.size() == 1) {
         std::cout << "no file sealed against writes here: /dev/full only\n";
     }
+    // A reader that has gone: where SIGPIPE is ignored, the write fails.
+    refusals.push_back({"", "broken pipe"});
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.path);
         Limits limits;
         limits.out_path = refusal.path;
+        limits.reader_gone = limits.ignore_sigpipe = refusal.path.empty();
         const Result r = run(GetParam().path, GetParam().input, limits);
         EXPECT_EQ(r.err, base_name(GetParam().path) +
                              ": cannot write the answer: " + refusal.why +
@@ -100,6 +115,20 @@ TEST_P(EveryProgram, LostAnswerIsAnError) {
 #ifdef MFD_ALLOW_SEALING
     if (sealed >= 0) close(sealed);
 #endif
+#endif
+}
+
+// Where SIGPIPE is not ignored, a reader that has gone ends the program by
+// it, silently, as a filter ends: the reader asked for no more.
+TEST_P(EveryProgram, GoneReaderEndsItBySigpipe) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no SIGPIPE";
+#else
+    Limits limits;
+    limits.reader_gone = true;
+    const Result r = run(GetParam().path, GetParam().input, limits);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(describe(r), "signal " + std::to_string(SIGPIPE));
 #endif
 }
 
@@ -115,7 +144,8 @@ TEST_P(EveryProgram, BadTokenIsQuotedAsItStands) {
         {"+5x", "+5x"},
         {"-0x", "-0x"},
         {"2147483647x", "2147483647x"},
-        // Beyond every width, and still malformed rather than out of range.
+        // Beyond 32 bits, and beyond 64 for the rows from 9223372036854775808x
+        // on: still malformed rather than out of range.
         {"2147483648x", "2147483648x"},
         {"3000000000.5", "3000000000.5"},
         {"9223372036854775808x", "9223372036854775808x"},
@@ -163,7 +193,8 @@ TEST_P(EveryProgram, NumbersOfAnyLengthReadRight) {
           error("", "-" + nines + " 1 1 1", p.first + " is below -" + least));
 }
 
-TEST(RunHelper, DeadlineHoldsWhileInputIsUnsent) {
+// Named for the program it runs, so that a filter on it selects this too.
+TEST(ReachFormulaRunHelper, DeadlineHoldsWhileInputIsUnsent) {
     // A long count that reads none of the megabyte after its header.
     std::string input = "2000000 2000000 0\n";
     while (input.size() < (1u << 20)) input += "1 2\n";

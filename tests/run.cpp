@@ -221,7 +221,13 @@ Result run(const std::string& program, const std::string& input,
     if (pid < 0) fail("fork");
     if (pid == 0) {
         dup2(in.fd[0], 0);
-        if (limits.out_path.empty()) {
+        if (limits.reader_gone) {
+            int gone[2];
+            if (pipe(gone) != 0) _exit(127);
+            close(gone[0]);
+            dup2(gone[1], 1);
+            close(gone[1]);
+        } else if (limits.out_path.empty()) {
             dup2(out.fd[1], 1);
         } else {
             const int fd = open(limits.out_path.c_str(), O_WRONLY);
@@ -234,7 +240,7 @@ Result run(const std::string& program, const std::string& input,
             const rlimit lim{bytes, bytes};
             setrlimit(RLIMIT_AS, &lim);
         }
-        signal(SIGPIPE, SIG_DFL);
+        signal(SIGPIPE, limits.ignore_sigpipe ? SIG_IGN : SIG_DFL);
         execvp(argv[0], argv.data());
         _exit(127);
     }

@@ -17,6 +17,10 @@ struct Limits {
     unsigned long address_mb = 0;  // address-space limit, 0 for none
     std::string out_path;          // standard output to this file, not a pipe
     bool hold_input_open = false;  // no end of input after the input is sent
+    // Standard output a pipe whose reader has gone (POSIX only), and
+    // SIGPIPE ignored in the program, as some parents leave it.
+    bool reader_gone = false;
+    bool ignore_sigpipe = false;
 };
 
 Result run(const std::string& program, const std::string& input,
