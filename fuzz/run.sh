@@ -31,10 +31,9 @@ if ! command -v afl-fuzz >/dev/null || ! command -v afl-clang-fast++ >/dev/null;
 fi
 
 work=$root/build/fuzz
-# One copy of reach-formula's count: AFL++'s instrumentation pass (4.04 with
-# LLVM 14) crashes on the indirect function that picks a copy. The copies
-# are each tested by a preset.
-cmake -S "$root" -B "$work/bin" -G Ninja -DBUILD_TESTING=OFF -DCPU_DISPATCH=OFF \
+# reach-formula carries its copies of the count here too, and runs the one
+# this processor takes.
+cmake -S "$root" -B "$work/bin" -G Ninja -DBUILD_TESTING=OFF \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=afl-clang-fast++ \
   -DCMAKE_CXX_FLAGS="-fsanitize=undefined -fsanitize-trap=undefined -D_GLIBCXX_ASSERTIONS" \
   >/dev/null
