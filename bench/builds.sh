@@ -4,6 +4,7 @@
 debian_cxx="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 debian_ld=$(dpkg-buildflags --get LDFLAGS)
 i686=--toolchain=$root/cmake/i686-linux-gnu.cmake
+windows=--toolchain=$root/cmake/x86_64-w64-mingw32.cmake
 
 # name|tags|reference|goal on the empty grid|goal on the used grid|how built
 # Tags: "few" is timed on the programs other than reach-formula too;
@@ -14,7 +15,9 @@ i686=--toolchain=$root/cmake/i686-linux-gnu.cmake
 # the most of its reference's time that reach-formula may take ("-":
 # reported only). A reference is built from bench/reference/ with a
 # compiler and its flags; every other build is configured by CMake with
-# the arguments given.
+# the arguments given. "wine": a Windows build, run under wine, whose
+# time is reported with wine's start-up taken out (that of a run on the
+# 1 x 1 grid, timed in the same rounds).
 builds=(
   "g++-release|few large moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release"
   "g++-relwithdebinfo|large|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
@@ -26,6 +29,7 @@ builds=(
   "clang++-relwithdebinfo|large|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
   "g++-release-native|few large moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
   "clang++-release-native|large moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
+  "mingw-release|large wine|g++-release|1.10|1.10|$windows"
   "i686-release|small moved|reference-i686-O2|0.9|0.9|$i686"
   "i686-release-no-dispatch|small moved|reference-i686-O2|-|0.9|$i686|-DCPU_DISPATCH=OFF"
   "g++-plain-loop-no-vectorize|small moved|reference-O2-no-vectorize|0.9|0.9|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=-O2 -fno-tree-vectorize -DREACH_PLAIN_LOOP"
@@ -47,7 +51,8 @@ workloads=(
 programs=(greedy-fill signal-phase reach-memory reach-formula)
 
 need=()
-for tool in hyperfine clang++:clang dpkg-buildflags:dpkg-dev i686-linux-gnu-g++:g++-i686-linux-gnu python3; do
+for tool in hyperfine clang++:clang dpkg-buildflags:dpkg-dev i686-linux-gnu-g++:g++-i686-linux-gnu \
+  x86_64-w64-mingw32-g++:g++-mingw-w64-x86-64 wine wine64 python3; do
   command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
 done
 [ -x /usr/bin/time ] || need+=(time)
@@ -65,6 +70,21 @@ pick() {
   for b in "${builds[@]}"; do
     [ "$1" = used ] || tagged "$b" "$@" && echo "$b"
   done
+}
+
+# command DIR ENTRY PROGRAM: how to run an entry's program built in DIR.
+command() {
+  if tagged "$2" wine; then echo "wine $1/$3.exe"; else echo "$1/$3"; fi
+}
+
+# A wine server of our own for the Windows builds, started up front and
+# kept running, so that each run's start-up is the same short one.
+start_wine() {
+  export WINEPREFIX=$work/wine WINEDEBUG=-all
+  mkdir -p "$WINEPREFIX"
+  wineserver -p
+  wineboot >/dev/null 2>&1
+  trap 'wineserver -k 2>/dev/null || true' EXIT
 }
 
 # build SOURCE DIR ENTRY: the four programs of an entry into DIR.

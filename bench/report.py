@@ -33,6 +33,14 @@ def run(work, runs, workloads, builds):
     t = times(work)
     median = {w[0]: {b: statistics.median(x) for b, x in t[w[0]].items()} for w in workloads}
     least = {w[0]: {b: min(x) for b, x in t[w[0]].items()} for w in workloads}
+    # A build run under wine: its start-up, timed alone, taken out.
+    start_up = {}
+    for name in median:
+        for build in [b for b in median[name] if b.endswith("-start-up")]:
+            run = build[:-len("-start-up")]
+            start_up[name, run] = median[name][build], least[name][build]
+            median[name][run] -= median[name].pop(build)
+            least[name][run] -= least[name].pop(build)
     print("| workload | build | median | fastest | throughput | peak memory | reference / build, medians "
           "| the same, fastest runs | -O2 reference / build, instructions |")
     print("|---|---|---:|---:|---:|---:|---:|---:|---:|")
@@ -51,9 +59,15 @@ def run(work, runs, workloads, builds):
                 mine, theirs = measures[name, build][1], measures.get((name, "reference-O2"), (0, 0))[1]
                 counted = f"{theirs / mine:.3f}×" if mine and theirs else ""
             label = build + (" (the faster)" if build == best else "")
+            if (name, build) in start_up:
+                label += f" (less wine's start-up, {ms(start_up[name, build][0])})"
+            kb = measures[name, build][0]
+            memory = f"{kb / 1024:.1f} MB" if kb else "–"
             print(f"| {name} | {label} | {ms(m)} | {ms(low[build])} | {rate} | "
-                  f"{measures[name, build][0] / 1024:.1f} MB | {ratio} | {least_ratio} | {counted} |")
-    print(f"\nMedian and fastest of {runs} interleaved runs each.\n")
+                  f"{memory} | {ratio} | {least_ratio} | {counted} |")
+    print(f"\nMedian and fastest of {runs} interleaved runs each. A build under wine has the median "
+          "and the fastest of its start-up alone (a run on the 1 x 1 grid) taken out of its own; its "
+          "peak memory would be wine's, and is not given.\n")
     formula = [w[0] for w in workloads if w[1] == "reach-formula"]
     print("reach-formula's time over that of its reference (the -O2 transcription, or the one built "
           "the same way), as medians and as fastest runs, min(build) / min(reference) (goal in brackets):\n")

@@ -21,6 +21,8 @@ for b in "${builds[@]}"; do
   echo "building $(field "$b" 1)" >&2
   build "$root" "$work/$(field "$b" 1)" "$b"
 done
+start_wine
+start=$(input start-up grid 1 1 0)
 
 rm -f "$work/measures" "$work"/json/*.json
 for w in "${workloads[@]}"; do
@@ -36,9 +38,17 @@ for w in "${workloads[@]}"; do
   cmds=()
   while read -r b; do
     build=$(field "$b" 1)
-    [ "$("$work/$build/$program" <"$in")" = "$want" ] ||
+    run=$(command "$work/$build" "$b" "$program")
+    # shellcheck disable=SC2086 # the command is words
+    [ "$($run <"$in" | tr -d '\r')" = "$want" ] ||
       { echo "$build/$program disagrees with the reference on $name" >&2; exit 1; }
-    cmds+=("$build" "$work/$build/$program")
+    cmds+=("$build" "$run")
+    if tagged "$b" wine; then
+      # Its start-up alone; the shell's own input is the workload's.
+      cmds+=("$build-start-up" "sh -c '$run <$start'")
+      echo "$name $build 0 0" >>"$work/measures"
+      continue
+    fi
     kb=$( { /usr/bin/time -f '%M' "$work/$build/$program" <"$in" >/dev/null; } 2>&1 | tail -1)
     instructions=0
     # valgrind 3.19 stops at AVX-512 instructions: such a build gets no count.
