@@ -100,8 +100,8 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 // "limit >= i" is "limit > a", the form vector compares take. r1 is
 // rowlim[1]; rd is rowlim[i] where i <= collim[1], else 0, below any b.
 // Four rows, a[q] and rd[q] for q = 0..3, share each pass over collim.
-// In lanes, bv holds b, cm collim[j] where j <= r1 (else 0), aq and dq
-// a[q] and rd[q], and sq counts row q's hits, as -1s. In words, jv holds
+// In lanes, bv holds b, c collim[j], aq and dq a[q] and rd[q], and sq
+// counts row q's hits, as -1s. In words, jv holds
 // j, aq 2^31 - 1 - a[q], dq rd[q] with the lane's top bit set, and hq
 // counts row q's hits.
 template <typename form>
@@ -126,28 +126,48 @@ REACH_KERNEL static std::int64_t count_in(const std::int32_t* rowlim,
         std::int32_t b = 1;
 
         if constexpr (!std::is_same<form, words>::value) {
-            // Columns b + 1 on, while a whole vector fits. cm is 0 beyond
-            // r1, so "cm > a" is the whole right-then-down test (a >= 1).
-            // A compare is -1 in each lane where it holds, so that
-            // subtracting it counts.
+            // Columns b + 1 on, a whole vector at a time. bv holds b in
+            // its first lane, b + 1 in the next, and so on. A compare is -1
+            // in each lane where it holds, so that subtracting it counts.
             constexpr std::int32_t w = sizeof(form) / sizeof(std::int32_t);
             form bv;
             for (std::int32_t l = 0; l < w; ++l) bv[l] = b + l - w;
-            const form r1v = form{} + r1;
             const form a0 = form{} + a[0], d0 = form{} + rd[0];
             const form a1 = form{} + a[1], d1 = form{} + rd[1];
             const form a2 = form{} + a[2], d2 = form{} + rd[2];
             const form a3 = form{} + a[3], d3 = form{} + rd[3];
             form s0 = {}, s1 = {}, s2 = {}, s3 = {};
-            for (; b < m - (w - 1); b += w) {
+            // Up to rowlim[1], both tests.
+            for (; b < r1 - (w - 1); b += w) {
                 bv += w;
                 form c;
                 REACH_COPY(&c, collim + b + 1, sizeof c);
-                const form cm = c & (r1v > bv);
+                s0 -= (c > a0) | (d0 > bv);
+                s1 -= (c > a1) | (d1 > bv);
+                s2 -= (c > a2) | (d2 > bv);
+                s3 -= (c > a3) | (d3 > bv);
+            }
+            if (b < r1 && b < m - (w - 1)) {
+                // The vector across rowlim[1]: cm is collim, 0 beyond r1,
+                // so that "cm > a" is the whole right-then-down test
+                // (a >= 1).
+                bv += w;
+                form c;
+                REACH_COPY(&c, collim + b + 1, sizeof c);
+                const form cm = c & ((form{} + r1) > bv);
                 s0 -= (cm > a0) | (d0 > bv);
                 s1 -= (cm > a1) | (d1 > bv);
                 s2 -= (cm > a2) | (d2 > bv);
                 s3 -= (cm > a3) | (d3 > bv);
+                b += w;
+            }
+            // Beyond it, right then down cannot hold.
+            for (; b < m - (w - 1); b += w) {
+                bv += w;
+                s0 -= d0 > bv;
+                s1 -= d1 > bv;
+                s2 -= d2 > bv;
+                s3 -= d3 > bv;
             }
             for (std::int32_t l = 0; l < w; ++l) {
                 row[0] += s0[l];
