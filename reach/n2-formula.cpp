@@ -101,9 +101,8 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 // rowlim[1]; rd is rowlim[i] where i <= collim[1], else 0, below any b.
 // Four rows, a[q] and rd[q] for q = 0..3, share each pass over collim.
 // In lanes, bv holds b, c collim[j], aq and dq a[q] and rd[q], and sq
-// counts row q's hits, as -1s. In words, jv holds
-// j, aq 2^31 - 1 - a[q], dq rd[q] with the lane's top bit set, and hq
-// counts row q's hits.
+// counts row q's hits, as -1s. In words, jv holds j, aq 2^31 - 1 - a[q],
+// dq rd[q] with the lane's top bit set, and hq counts row q's hits.
 template <typename form>
 REACH_KERNEL static std::int64_t count_in(const std::int32_t* rowlim,
                                           const std::int32_t* collim,
