@@ -72,8 +72,8 @@ pick() {
   done
 }
 
-# command DIR ENTRY PROGRAM: how to run an entry's program built in DIR.
-command() {
+# run_of DIR ENTRY PROGRAM: how to run an entry's program built in DIR.
+run_of() {
   if tagged "$2" wine; then echo "wine $1/$3.exe"; else echo "$1/$3"; fi
 }
 

@@ -38,7 +38,7 @@ for w in "${workloads[@]}"; do
   cmds=()
   while read -r b; do
     build=$(field "$b" 1)
-    run=$(command "$work/$build" "$b" "$program")
+    run=$(run_of "$work/$build" "$b" "$program")
     # shellcheck disable=SC2086 # the command is words
     [ "$($run <"$in" | tr -d '\r')" = "$want" ] ||
       { echo "$build/$program disagrees with the reference on $name" >&2; exit 1; }
