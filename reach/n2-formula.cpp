@@ -100,9 +100,10 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 // "limit >= i" is "limit > a", the form vector compares take. r1 is
 // rowlim[1]; rd is rowlim[i] where i <= collim[1], else 0, below any b.
 // Four rows, a[q] and rd[q] for q = 0..3, share each pass over collim.
-// In lanes, bv holds b, c collim[j], aq and dq a[q] and rd[q], and sq
-// counts row q's hits, as -1s. In words, jv holds j, aq 2^31 - 1 - a[q],
-// dq rd[q] with the lane's top bit set, and hq counts row q's hits.
+// In lanes, nb holds -b, c collim[j], aq a[q], dq -rd[q], and s01 and s23
+// count the hits of rows 0 and 1 and of rows 2 and 3. In words, jv holds j, aq
+// 2^31 - 1 - a[q], dq rd[q] with the lane's top bit set, and hq counts row q's
+// hits.
 template <typename form>
 REACH_KERNEL static std::int64_t count_in(const std::int32_t* rowlim,
                                           const std::int32_t* collim,
@@ -125,54 +126,52 @@ REACH_KERNEL static std::int64_t count_in(const std::int32_t* rowlim,
         std::int32_t b = 1;
 
         if constexpr (!std::is_same<form, words>::value) {
-            // Columns b + 1 on, a whole vector at a time. bv holds b in
-            // its first lane, b + 1 in the next, and so on. A compare is -1
-            // in each lane where it holds, so that subtracting it counts.
+            // Columns b + 1 on, a whole vector at a time. nb holds -b in
+            // its first lane, -(b + 1) in the next, and so on, and dq
+            // -rd[q], so that "rd > b" is "nb > dq": each compare then has
+            // a varying vector (c or nb) first and a row's vector second,
+            // which may stay in memory. Rows 0 and 1 share the count s01,
+            // rows 2 and 3 s23. Both keep the registers free where they
+            // are few (eight on 32-bit x86), so that c is loaded once. A
+            // compare is -1 in each lane where it holds, so that
+            // subtracting it counts; a lane gains at most 2 a vector, at
+            // most (m - 1) / 4 times, within 32 bits.
             constexpr std::int32_t w = sizeof(form) / sizeof(std::int32_t);
-            form bv;
-            for (std::int32_t l = 0; l < w; ++l) bv[l] = b + l - w;
-            const form a0 = form{} + a[0], d0 = form{} + rd[0];
-            const form a1 = form{} + a[1], d1 = form{} + rd[1];
-            const form a2 = form{} + a[2], d2 = form{} + rd[2];
-            const form a3 = form{} + a[3], d3 = form{} + rd[3];
-            form s0 = {}, s1 = {}, s2 = {}, s3 = {};
+            form nb;
+            for (std::int32_t l = 0; l < w; ++l) nb[l] = w - b - l;
+            const form a0 = form{} + a[0], d0 = form{} - rd[0];
+            const form a1 = form{} + a[1], d1 = form{} - rd[1];
+            const form a2 = form{} + a[2], d2 = form{} - rd[2];
+            const form a3 = form{} + a[3], d3 = form{} - rd[3];
+            form s01 = {}, s23 = {};
             // Up to rowlim[1], both tests.
             for (; b < r1 - (w - 1); b += w) {
-                bv += w;
+                nb -= w;
                 form c;
                 REACH_COPY(&c, collim + b + 1, sizeof c);
-                s0 -= (c > a0) | (d0 > bv);
-                s1 -= (c > a1) | (d1 > bv);
-                s2 -= (c > a2) | (d2 > bv);
-                s3 -= (c > a3) | (d3 > bv);
+                s01 -= ((c > a0) | (nb > d0)) + ((c > a1) | (nb > d1));
+                s23 -= ((c > a2) | (nb > d2)) + ((c > a3) | (nb > d3));
             }
             if (b < r1 && b < m - (w - 1)) {
                 // The vector across rowlim[1]: cm is collim, 0 beyond r1,
                 // so that "cm > a" is the whole right-then-down test
                 // (a >= 1).
-                bv += w;
+                nb -= w;
                 form c;
                 REACH_COPY(&c, collim + b + 1, sizeof c);
-                const form cm = c & ((form{} + r1) > bv);
-                s0 -= (cm > a0) | (d0 > bv);
-                s1 -= (cm > a1) | (d1 > bv);
-                s2 -= (cm > a2) | (d2 > bv);
-                s3 -= (cm > a3) | (d3 > bv);
+                const form cm = c & (nb > (form{} - r1));
+                s01 -= ((cm > a0) | (nb > d0)) + ((cm > a1) | (nb > d1));
+                s23 -= ((cm > a2) | (nb > d2)) + ((cm > a3) | (nb > d3));
                 b += w;
             }
             // Beyond it, right then down cannot hold.
             for (; b < m - (w - 1); b += w) {
-                bv += w;
-                s0 -= d0 > bv;
-                s1 -= d1 > bv;
-                s2 -= d2 > bv;
-                s3 -= d3 > bv;
+                nb -= w;
+                s01 -= (nb > d0) + (nb > d1);
+                s23 -= (nb > d2) + (nb > d3);
             }
             for (std::int32_t l = 0; l < w; ++l) {
-                row[0] += s0[l];
-                row[1] += s1[l];
-                row[2] += s2[l];
-                row[3] += s3[l];
+                count += static_cast<std::int64_t>(s01[l]) + s23[l];
             }
         } else {
             // The word loop: 32-bit lanes in a plain integer, two where
