@@ -75,11 +75,20 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 // - Where the target has AVX-512, g++ and clang++ compare lanes into mask
 //   registers, and the count took 1.3 to 2.5 times as long as with AVX2,
 //   so such a build keeps count_in to AVX2. It is out of line, since code
-//   inlined into main is compiled for main's target.
+//   inlined into main is compiled for main's target. g++ also schedules it
+//   as for any x86-64 ("tune=generic"), as the portable build's copy is:
+//   tuned for the machine (an AMD EPYC), it reloaded a vector each pass
+//   and took 1.05 times as long. clang++ 14 knows no such name, and would
+//   drop the whole attribute for it.
+#if defined(__clang__)
+#define REACH_AVX2_ONLY "no-avx512f"
+#else
+#define REACH_AVX2_ONLY "no-avx512f,tune=generic"
+#endif
 #if REACH_DISPATCH
 #define REACH_KERNEL __attribute__((always_inline)) inline
 #elif REACH_LANES == 8 && defined(__AVX512F__) && defined(REACH_HAS_TARGET)
-#define REACH_KERNEL __attribute__((target("no-avx512f"), noinline))
+#define REACH_KERNEL __attribute__((target(REACH_AVX2_ONLY), noinline))
 #else
 #define REACH_KERNEL
 #endif
