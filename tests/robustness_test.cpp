@@ -65,7 +65,7 @@ TEST_P(EveryProgram, AnswersWhileInputIsStillOpen) {
     EXPECT_EQ(r.out, GetParam().answer + "\n");
     EXPECT_EQ(describe(r), "exit 0");
 
-    for (const int ones : {33, 40}) {
+    for (const std::size_t ones : {33u, 40u}) {
         SCOPED_TRACE(ones);
         const std::string token = std::string(ones, '1') + "x";
         const Result bad = run(GetParam().path, token, limits);
