@@ -30,8 +30,9 @@ function(hardening_flag unless flag variable)
 endfunction()
 
 hardening_flag("-f(no-)?stack-protector" -fstack-protector-strong HAVE_STACK_PROTECTOR_STRONG)
-# The probes matter for frames beyond a page, and MinGW-w64's g++ 12 fails
-# on just those (it probes them anyway): try the flag on such a frame.
+# The probes matter for frames beyond a page. MinGW-w64's g++ 12 stops
+# with an internal compiler error on frames beyond about 16 KiB (it probes
+# them anyway): try the flag on such a frame.
 if(NOT hardening_user MATCHES "-f(no-)?stack-clash-protection")
   set(CMAKE_REQUIRED_FLAGS -fstack-clash-protection)
   check_cxx_source_compiles("#include <cstdio>

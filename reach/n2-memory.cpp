@@ -8,6 +8,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+// A C library with a text mode for input (Windows) has _O_BINARY here,
+// and _setmode and _isatty in <io.h>.
+#include <fcntl.h>
+#if __has_include(<io.h>)
+#include <io.h>
+#endif
 #include <iostream>
 #include <limits>
 #include <string>
@@ -28,9 +34,15 @@ int main() {
     // "1-2" are single malformed tokens. Otherwise it writes the message,
     // naming the token by what(), and returns false.
     std::streambuf* const in = std::cin.rdbuf();
+#ifdef _O_BINARY
+    // A C library with a text mode would translate line ends, which the
+    // reader takes as whitespace anyway, and could then not tell how far a
+    // file was read. A console keeps it, so that Ctrl-Z ends typed input.
+    if (_isatty(0) == 0) _setmode(0, _O_BINARY);
+#endif
     // Whitespace as in the "C" locale, which the program never leaves,
-    // tested here: std::isspace is a call into the C library on some
-    // systems (Windows), once for every character read.
+    // tested here: std::isspace stays a call into the C library, once for
+    // every character read.
     const auto space = [](int c) {
         return c == ' ' || (c >= '\t' && c <= '\r');
     };
@@ -75,9 +87,12 @@ int main() {
         } else if (len == signs && ended) {
             std::cerr << what() << " is a sign without digits\n";
         } else {
-            // The rest of the token, as far as a message quotes it.
-            for (; c != EOF && !space(c) && len <= cut; c = in->sbumpc()) {
+            // The rest of the token, as far as a message quotes it: one
+            // character beyond the quote says that it goes on, and nothing
+            // after that one is waited for.
+            while (len <= cut && c != EOF && !space(c)) {
                 text[len++] = static_cast<char>(c);
+                if (len <= cut) c = in->sbumpc();
             }
             for (int i = 0; i < len; ++i) {
                 if (!std::isprint(static_cast<unsigned char>(text[i]))) {
@@ -92,9 +107,16 @@ int main() {
         return false;
     };
 
-    // write(answer) writes the answer line and returns the exit status: 1,
-    // with a message, where the line cannot be written.
+    // write(answer) leaves a file being read just past the last character
+    // read, where the streams may have read ahead, so that the next reader
+    // of the file gets the rest. Asking for the position alone moves
+    // nothing, so it is asked, then set; from a pipe or a terminal both
+    // fail, and nothing changes. It then writes the answer line and returns
+    // the exit status: 1, with a message, where the line cannot be written.
     const auto write = [&](const auto& answer) {
+        const auto at =
+            in->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+        if (at != std::streampos(-1)) in->pubseekpos(at, std::ios_base::in);
         errno = 0;
         std::cout << answer << '\n' << std::flush;
         if (std::cout) return 0;

@@ -65,7 +65,8 @@ TEST_P(EveryProgram, AnswersWhileInputIsStillOpen) {
     EXPECT_EQ(r.out, GetParam().answer + "\n");
     EXPECT_EQ(describe(r), "exit 0");
 
-    for (const std::size_t ones : {33u, 40u}) {
+    // 33 characters are the fewest that are cut: the program needs no 34th.
+    for (const std::size_t ones : {32u, 33u, 40u}) {
         SCOPED_TRACE(ones);
         const std::string token = std::string(ones, '1') + "x";
         const Result bad = run(GetParam().path, token, limits);
@@ -73,6 +74,36 @@ TEST_P(EveryProgram, AnswersWhileInputIsStillOpen) {
                   base_name(GetParam().path) + ": " + GetParam().first +
                       " is not an integer: " + std::string(32, '1') + "...\n");
         EXPECT_EQ(describe(bad), "exit 1");
+    }
+}
+
+// A program leaves a file that it reads just past the whitespace that
+// ended its last token, as `{ prog; cat; } < file` shows: what follows is
+// there for the next reader, though the program's streams read it ahead,
+// and a second input in the file is read in turn. With CRLF line ends, the
+// CR ends the token and the LF is left.
+TEST_P(EveryProgram, LeavesTheRestOfAFileToTheNextReader) {
+    const Program& p = GetParam();
+    for (const std::string end : {"\n", "\r\n"}) {
+        SCOPED_TRACE(end.size() == 1 ? "LF" : "CRLF");
+        const std::string rest =
+            std::string("extra").append(end).append("more").append(end);
+        const Turns once = run_on_file({p.path}, p.input + " " + rest);
+        ASSERT_EQ(once.results.size(), 1u);
+        EXPECT_EQ(once.results[0].out, p.answer + "\n");
+        EXPECT_EQ(describe(once.results[0]), "exit 0");
+        EXPECT_EQ(once.rest, rest);
+
+        const Turns twice = run_on_file(
+            {p.path, p.path},
+            std::string(p.input).append(end).append(p.input).append(end).append(
+                rest));
+        ASSERT_EQ(twice.results.size(), 2u);
+        for (const Result& r : twice.results) {
+            EXPECT_EQ(r.out, p.answer + "\n");
+            EXPECT_EQ(describe(r), "exit 0");
+        }
+        EXPECT_EQ(twice.rest, end.substr(1) + rest);
     }
 }
 

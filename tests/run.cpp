@@ -87,10 +87,55 @@ std::string as_text(const std::string& s) {
     return t;
 }
 
-}  // namespace
+using Native = HANDLE;
+const Native no_file = nullptr;
 
-Result run(const std::string& program, const std::string& input,
-           const Limits& limits) {
+// A file that deletes itself, holding the contents, read from its start.
+struct InputFile {
+    Handle file;
+    Native handle = nullptr;
+    explicit InputFile(const std::string& contents) {
+        char dir[MAX_PATH + 1];
+        char path[MAX_PATH + 1];
+        const DWORD len = GetTempPathA(sizeof dir, dir);
+        if (len == 0 || len > MAX_PATH) fail("GetTempPath");
+        if (GetTempFileNameA(dir, "run", 0, path) == 0) fail("GetTempFileName");
+        SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+        file.h = CreateFileA(
+            path, GENERIC_READ | GENERIC_WRITE, 0, &sa, CREATE_ALWAYS,
+            FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (file.h == INVALID_HANDLE_VALUE) {
+            DeleteFileA(path);
+            fail("CreateFile");
+        }
+        DWORD n = 0;
+        if (!contents.empty() &&
+            (!WriteFile(file.h, contents.data(),
+                        static_cast<DWORD>(contents.size()), &n, nullptr) ||
+             n != contents.size())) {
+            fail("WriteFile");
+        }
+        if (SetFilePointer(file.h, 0, nullptr, FILE_BEGIN) ==
+            INVALID_SET_FILE_POINTER) {
+            fail("SetFilePointer");
+        }
+        handle = file.h;
+    }
+    // What is left from where the programs left the file.
+    std::string rest() const {
+        std::string s;
+        char buf[65536];
+        DWORD n = 0;
+        while (ReadFile(handle, buf, sizeof buf, &n, nullptr) && n > 0)
+            s.append(buf, n);
+        return s;
+    }
+};
+
+// Standard input is input_file where it is not no_file, else a pipe fed
+// with input.
+Result run_with(const std::string& program, const std::string& input,
+                const Limits& limits, Native input_file) {
     Handle in_r, in_w, out_r, out_w, err_r, err_w, file;
     make_pipe(in_r, in_w, 0);
     make_pipe(out_r, out_w, 1);
@@ -107,7 +152,7 @@ Result run(const std::string& program, const std::string& input,
     STARTUPINFOA si{};
     si.cb = sizeof si;
     si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = in_r.h;
+    si.hStdInput = input_file != no_file ? input_file : in_r.h;
     si.hStdOutput = out;
     si.hStdError = err_w.h;
     std::string command = "\"" + program + "\"";
@@ -168,6 +213,8 @@ Result run(const std::string& program, const std::string& input,
     return r;
 }
 
+}  // namespace
+
 #else
 // POSIX: fork and exec with three pipes, polled until the deadline.
 #include <fcntl.h>
@@ -178,6 +225,8 @@ Result run(const std::string& program, const std::string& input,
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -202,10 +251,45 @@ struct Pipe {
     }
 };
 
-}  // namespace
+using Native = int;
+constexpr Native no_file = -1;
 
-Result run(const std::string& program, const std::string& input,
-           const Limits& limits) {
+// A file that deletes itself, holding the contents, read from its start.
+struct InputFile {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{std::tmpfile(),
+                                                         std::fclose};
+    Native handle = -1;
+    explicit InputFile(const std::string& contents) {
+        if (!file) fail("tmpfile");
+        handle = fileno(file.get());
+        // The programs get it as standard input only.
+        if (fcntl(handle, F_SETFD, FD_CLOEXEC) != 0) fail("fcntl");
+        for (std::size_t sent = 0; sent < contents.size();) {
+            const ssize_t n =
+                write(handle, contents.data() + sent, contents.size() - sent);
+            if (n < 0 && errno != EINTR) fail("write");
+            if (n > 0) sent += static_cast<std::size_t>(n);
+        }
+        if (lseek(handle, 0, SEEK_SET) != 0) fail("lseek");
+    }
+    // What is left from where the programs left the file.
+    std::string rest() const {
+        std::string s;
+        char buf[65536];
+        for (;;) {
+            const ssize_t n = read(handle, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) fail("read");
+            if (n == 0) return s;
+            s.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+};
+
+// Standard input is input_file where it is not no_file, else a pipe fed
+// with input.
+Result run_with(const std::string& program, const std::string& input,
+                const Limits& limits, Native input_file) {
     // A child that dies early must not take the test down with SIGPIPE.
     signal(SIGPIPE, SIG_IGN);
     // The command line, made before the fork: the emulator's words, if
@@ -220,7 +304,7 @@ Result run(const std::string& program, const std::string& input,
     const pid_t pid = fork();
     if (pid < 0) fail("fork");
     if (pid == 0) {
-        dup2(in.fd[0], 0);
+        dup2(input_file != no_file ? input_file : in.fd[0], 0);
         if (limits.reader_gone) {
             int gone[2];
             if (pipe(gone) != 0) _exit(127);
@@ -315,7 +399,25 @@ Result run(const std::string& program, const std::string& input,
     return r;
 }
 
+}  // namespace
+
 #endif
+
+Result run(const std::string& program, const std::string& input,
+           const Limits& limits) {
+    return run_with(program, input, limits, no_file);
+}
+
+Turns run_on_file(const std::vector<std::string>& programs,
+                  const std::string& contents, const Limits& limits) {
+    const InputFile file(contents);
+    Turns t;
+    for (const std::string& program : programs) {
+        t.results.push_back(run_with(program, "", limits, file.handle));
+    }
+    t.rest = file.rest();
+    return t;
+}
 
 std::string describe(const Result& r) {
     if (r.timed_out) return "timed out";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct Result {
     std::string out;
@@ -25,6 +26,18 @@ struct Limits {
 
 Result run(const std::string& program, const std::string& input,
            const Limits& limits = {});
+
+// Runs the programs one after another with one file as standard input, as
+// `{ a; b; cat; } < file` does: each starts where the one before left the
+// file. Gives their results, and in `rest` what the next reader of the
+// file then gets.
+struct Turns {
+    std::vector<Result> results;
+    std::string rest;
+};
+
+Turns run_on_file(const std::vector<std::string>& programs,
+                  const std::string& contents, const Limits& limits = {});
 
 // "exit 0", "exit 1", "signal 11", "timed out": for failure messages.
 std::string describe(const Result& r);
