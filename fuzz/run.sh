@@ -31,6 +31,25 @@ if ! command -v afl-fuzz >/dev/null || ! command -v afl-clang-fast++ >/dev/null;
 fi
 
 work=$root/build/fuzz
+
+# Prints "N x M" and succeeds where an input's sides, read as reach-formula
+# reads them (a sign, any number of leading zeros), make a grid of more
+# than 2^31 cell tests.
+long_grid() {
+  python3 - "$1" <<'EOF'
+import re
+import sys
+
+# split() takes the programs' whitespace: blank and \t to \r.
+sides = open(sys.argv[1], "rb").read().split()[:2]
+if len(sides) < 2 or not all(re.fullmatch(rb"[+-]?[0-9]+", s) for s in sides):
+    sys.exit(1)
+n, m = (int(s) for s in sides)
+if not (1 <= n < 2**31 and 1 <= m < 2**31 and (n - 1) * (m - 1) > 2**31):
+    sys.exit(1)
+print(f"{n} x {m}")
+EOF
+}
 # reach-formula carries its copies of the count here too, and runs the one
 # this processor takes.
 cmake -S "$root" -B "$work/bin" -G Ninja -DBUILD_TESTING=OFF \
@@ -67,10 +86,8 @@ for p in "${programs[@]}"; do
   # tests every cell, so a grid of more than 2^31 cell tests is long by design.
   for f in "$out"/default/hangs/id:*; do
     [ -e "$f" ] || continue
-    read -r n m _ < <(tr -s ' \t\r\n\v\f' ' ' <"$f" | head -c 64; echo) || true
-    if [ "$p" = reach-formula ] && [[ $n =~ ^\+?[0-9]{1,10}$ && $m =~ ^\+?[0-9]{1,10}$ ]] &&
-      (((10#${n#+} - 1) * (10#${m#+} - 1) > 2147483648)); then
-      echo "$p: long by design (${n} x ${m} grid): $f"
+    if [ "$p" = reach-formula ] && grid=$(long_grid "$f"); then
+      echo "$p: long by design ($grid grid): $f"
       continue
     fi
     if timeout 30 "$work/bin/$p" <"$f" >/dev/null 2>&1 || [ $? -eq 1 ]; then
