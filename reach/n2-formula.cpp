@@ -79,15 +79,16 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 // What count_in is built as.
 // - With copies, inline into each, so that each compiles it for its unit.
 // - Where the target has AVX-512, g++ and clang++ compare lanes into mask
-//   registers, and the count took 1.3 to 2.5 times as long as with AVX2,
-//   so such a build keeps count_in to AVX2. It is out of line, since code
-//   inlined into main is compiled for main's target. g++ also schedules it
-//   as for any x86-64 ("tune=generic"), as the portable build's copy is:
-//   tuned for the machine (an AMD EPYC), it reloaded a vector each pass
-//   and took 1.05 times as long. clang++ 14 knows no such name, and would
-//   drop the whole attribute for it.
+//   registers, slower than AVX2's compares, so such a build keeps count_in
+//   to AVX2. It is out of line, since code inlined into main is compiled
+//   for main's target. It is also scheduled as for any x86-64, as the
+//   portable build's copy is: tuned for the machine (an AMD EPYC), g++
+//   reloaded a vector each pass and clang++ unrolled the loop three times,
+//   and both were slower than that copy. The compilers spell that tuning
+//   differently: clang++ 14 knows no "generic", and g++ deprecates
+//   "x86-64"; an unknown name would drop the whole attribute.
 #if defined(__clang__)
-#define REACH_AVX2_ONLY "no-avx512f"
+#define REACH_AVX2_ONLY "no-avx512f,tune=x86-64"
 #else
 #define REACH_AVX2_ONLY "no-avx512f,tune=generic"
 #endif
@@ -100,8 +101,9 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 #endif
 
 // count_in loads through the compiler's own memcpy where there is one:
-// g++ refuses to inline glibc's fortified memcpy, built for the file's
-// target, into a function built for another.
+// with _FORTIFY_SOURCE, g++ refuses to inline glibc's memcpy, which is
+// built for the file's target and must be inlined, into the count that an
+// AVX-512 build keeps to AVX2, a target narrower than the file's.
 #if defined(__GNUC__)
 #define REACH_COPY __builtin_memcpy
 #else
