@@ -93,7 +93,6 @@ const Native no_file = nullptr;
 // A file that deletes itself, holding the contents, read from its start.
 struct InputFile {
     Handle file;
-    Native handle = nullptr;
     explicit InputFile(const std::string& contents) {
         char dir[MAX_PATH + 1];
         char path[MAX_PATH + 1];
@@ -119,14 +118,14 @@ struct InputFile {
             INVALID_SET_FILE_POINTER) {
             fail("SetFilePointer");
         }
-        handle = file.h;
     }
+    Native native() const { return file.h; }
     // What is left from where the programs left the file.
     std::string rest() const {
         std::string s;
         char buf[65536];
         DWORD n = 0;
-        while (ReadFile(handle, buf, sizeof buf, &n, nullptr) && n > 0)
+        while (ReadFile(file.h, buf, sizeof buf, &n, nullptr) && n > 0)
             s.append(buf, n);
         return s;
     }
@@ -258,10 +257,9 @@ constexpr Native no_file = -1;
 struct InputFile {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{std::tmpfile(),
                                                          std::fclose};
-    Native handle = -1;
     explicit InputFile(const std::string& contents) {
         if (!file) fail("tmpfile");
-        handle = fileno(file.get());
+        const Native handle = native();
         // The programs get it as standard input only.
         if (fcntl(handle, F_SETFD, FD_CLOEXEC) != 0) fail("fcntl");
         for (std::size_t sent = 0; sent < contents.size();) {
@@ -272,12 +270,13 @@ struct InputFile {
         }
         if (lseek(handle, 0, SEEK_SET) != 0) fail("lseek");
     }
+    Native native() const { return fileno(file.get()); }
     // What is left from where the programs left the file.
     std::string rest() const {
         std::string s;
         char buf[65536];
         for (;;) {
-            const ssize_t n = read(handle, buf, sizeof buf);
+            const ssize_t n = read(native(), buf, sizeof buf);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) fail("read");
             if (n == 0) return s;
@@ -413,7 +412,7 @@ Turns run_on_file(const std::vector<std::string>& programs,
     const InputFile file(contents);
     Turns t;
     for (const std::string& program : programs) {
-        t.results.push_back(run_with(program, "", limits, file.handle));
+        t.results.push_back(run_with(program, "", limits, file.native()));
     }
     t.rest = file.rest();
     return t;
