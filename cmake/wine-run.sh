@@ -6,8 +6,8 @@
 # A busy wine now and then ends with status 1 before the program has
 # started, and says nothing. A run that fails without having written a byte
 # to standard output is therefore tried again, three times in all. The
-# test driver writes a line as soon as it starts, so a run that failed
-# after starting is never repeated.
+# test driver writes its first lines out before it runs a test, so a run
+# that failed in a test is never repeated.
 set -u
 out=$(mktemp) || exit 1
 trap 'rm -f "$out"' EXIT
