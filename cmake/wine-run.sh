@@ -3,11 +3,11 @@
 # run of them. wine's notes on what it lacks would land in the standard
 # error of every program started below it, so they are silenced.
 #
-# A busy wine now and then ends with status 1 before the program has
-# started, and says nothing. A run that fails without having written a byte
-# to standard output is therefore tried again, three times in all. The
-# test driver writes its first lines out before it runs a test, so a run
-# that failed in a test is never repeated.
+# wine has been seen to end a run with status 1 before the program
+# started, saying nothing (silenced as it is). A run that fails without
+# having written a byte to standard output is therefore tried again, three
+# times in all. The test driver writes its first lines out before it runs
+# a test, so a run that failed in a test is never repeated.
 set -u
 out=$(mktemp) || exit 1
 trap 'rm -f "$out"' EXIT
