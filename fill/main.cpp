@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+// A C library that keeps the system's own error code beside errno
+// (Windows) has _doserrno here.
+#include <cstdlib>
 #include <cstring>
 // A C library with a text mode for input (Windows) has _O_BINARY here,
 // and _setmode and _isatty in <io.h>.
@@ -14,10 +17,12 @@
 #if __has_include(<io.h>)
 #include <io.h>
 #endif
+#include <exception>
 #include <iostream>
 #include <limits>
 #include <new>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -34,9 +39,48 @@ int main() {
 #ifdef _O_BINARY
     // A C library with a text mode would translate line ends, which the
     // reader takes as whitespace anyway, and could then not tell how far a
-    // file was read. A console keeps it, so that Ctrl-Z ends typed input.
+    // file was read. A character device keeps it (_isatty tells a console,
+    // and NUL or a serial port too), so that Ctrl-Z ends typed input.
     if (_isatty(0) == 0) _setmode(0, _O_BINARY);
 #endif
+    // A system error code as a message goes on with it: "is a directory".
+    const auto reason = [](int code, const char* otherwise) {
+        std::string why = code != 0 ? std::strerror(code) : otherwise;
+        why[0] =
+            static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+        return why;
+    };
+    // next() gives the next character, or EOF at the end of the input or
+    // at a read that failed, and then `failed` says why. Either is final:
+    // nothing is read after it, so that one end of input at a terminal
+    // ends it, and a read that fails once cannot split a token when the
+    // next one succeeds. C's stdio returns EOF on a failed read and flags
+    // the stream; libstdc++'s own file buffer, which unsynchronised
+    // streams read through, throws instead, whatever the stream's
+    // exception mask.
+    bool over = false;
+    std::string failed;
+    const auto next = [&]() -> int {
+        if (over) return EOF;
+        int c = EOF;
+        try {
+            c = in->sbumpc();
+        } catch (const std::system_error& e) {
+            const std::error_category& of = e.code().category();
+            const bool os =
+                of == std::generic_category() || of == std::system_category();
+            failed = reason(os ? e.code().value() : 0, "read error");
+        } catch (const std::exception&) {
+            failed = "read error";
+        }
+        if (c == EOF) {
+            over = true;
+            if (failed.empty() && std::ferror(stdin) != 0) {
+                failed = reason(errno, "read error");
+            }
+        }
+        return c;
+    };
     // Whitespace as in the "C" locale, which the program never leaves,
     // tested here: std::isspace stays a call into the C library, once for
     // every character read.
@@ -47,13 +91,13 @@ int main() {
         constexpr int cut = 32;  // a bad token is quoted up to this length
         char text[cut + 1];      // the token as read, for a message
         int len = 0;             // characters of it in text
-        int c = in->sbumpc();
-        while (c != EOF && space(c)) c = in->sbumpc();
+        int c = next();
+        while (c != EOF && space(c)) c = next();
         const bool neg = c == '-';
         const int signs = c == '-' || c == '+';
         if (signs) {
             text[len++] = static_cast<char>(c);
-            c = in->sbumpc();
+            c = next();
         }
         constexpr auto top =
             static_cast<std::uint64_t>(std::numeric_limits<value>::max());
@@ -65,32 +109,29 @@ int main() {
             const auto d = static_cast<std::uint64_t>(c - '0');
             mag = mag <= lim / 10 ? mag * 10 + d : lim + 1;
             if (len <= cut) text[len++] = static_cast<char>(c);
-            c = in->sbumpc();
+            c = next();
         }
         const bool ended = c == EOF || space(c);
-        if (len > signs && mag <= lim && ended) {
+        if (!ended) {
+            // The rest of a malformed token, as far as a message quotes it:
+            // one character beyond the quote says that it goes on, and
+            // nothing after that one is waited for.
+            while (len <= cut && c != EOF && !space(c)) {
+                text[len++] = static_cast<char>(c);
+                if (len <= cut) c = next();
+            }
+        }
+        if (failed.empty() && ended && len > signs && mag <= lim) {
             v = static_cast<value>(neg && mag > 0
                                        ? -static_cast<std::int64_t>(mag - 1) - 1
                                        : static_cast<std::int64_t>(mag));
             return true;
         }
         std::cerr << program << ": ";
-        // Range is judged only for a whole number: "2147483648x" is malformed.
-        if (len > signs && mag > lim && ended) {
-            std::cerr << what() << (neg ? " is below -" : " is above ") << lim
-                      << '\n';
-        } else if (len == 0 && c == EOF) {
-            std::cerr << "missing " << what() << '\n';
-        } else if (len == signs && ended) {
-            std::cerr << what() << " is a sign without digits\n";
-        } else {
-            // The rest of the token, as far as a message quotes it: one
-            // character beyond the quote says that it goes on, and nothing
-            // after that one is waited for.
-            while (len <= cut && c != EOF && !space(c)) {
-                text[len++] = static_cast<char>(c);
-                if (len <= cut) c = in->sbumpc();
-            }
+        if (!failed.empty()) {
+            // A token cut short by a failed read is no token.
+            std::cerr << "cannot read the input: " << failed << '\n';
+        } else if (!ended) {
             for (int i = 0; i < len; ++i) {
                 if (!std::isprint(static_cast<unsigned char>(text[i]))) {
                     text[i] = '?';
@@ -100,16 +141,26 @@ int main() {
                       << std::string(text, static_cast<std::size_t>(
                                                len > cut ? cut : len))
                       << (len > cut ? "..." : "") << '\n';
+        } else if (len == 0) {
+            std::cerr << "missing " << what() << '\n';
+        } else if (len == signs) {
+            std::cerr << what() << " is a sign without digits\n";
+        } else {
+            // Range is judged only for a whole number: "2147483648x" is
+            // malformed.
+            std::cerr << what() << (neg ? " is below -" : " is above ") << lim
+                      << '\n';
         }
         return false;
     };
 
     // write(answer) leaves a file being read just past the last character
     // read, where the streams may have read ahead, so that the next reader
-    // of the file gets the rest. Asking for the position alone moves
-    // nothing, so it is asked, then set; from a pipe or a terminal both
-    // fail, and nothing changes. It then writes the answer line and returns
-    // the exit status: 1, with a message, where the line cannot be written.
+    // of the file gets the rest: C's stdio sets the file there when asked
+    // for the position, libstdc++'s file buffer only when the position is
+    // set, so it is asked, then set. From a pipe or a terminal both fail,
+    // and nothing changes. It then writes the answer line and returns the
+    // exit status: 1, with a message, where the line cannot be written.
     const auto write = [&](const auto& answer) {
         const auto at =
             in->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
@@ -117,10 +168,19 @@ int main() {
         errno = 0;
         std::cout << answer << '\n' << std::flush;
         if (std::cout) return 0;
-        std::string why = errno != 0 ? std::strerror(errno) : "write error";
-        why[0] =
-            static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
-        std::cerr << program << ": cannot write the answer: " << why << '\n';
+        int code = errno;
+#ifdef _doserrno
+        // Windows' C library takes a pipe whose reader has gone for an
+        // invalid argument; the system's own code says what it was:
+        // ERROR_BROKEN_PIPE (109), ERROR_NO_DATA (232) or
+        // ERROR_PIPE_NOT_CONNECTED (233).
+        if (code == EINVAL &&
+            (_doserrno == 109 || _doserrno == 232 || _doserrno == 233)) {
+            code = EPIPE;
+        }
+#endif
+        std::cerr << program << ": cannot write the answer: "
+                  << reason(code, "write error") << '\n';
         return 1;
     };
     // --- end of input and output ---

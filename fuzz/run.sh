@@ -62,7 +62,7 @@ rm -rf "$work/seeds"
 python3 "$root/fuzz/seeds.py" "$root/tests" "$work/seeds"
 
 export AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
-  AFL_NO_AFFINITY=1 AFL_SUPPRESS_HELLO=1
+  AFL_NO_AFFINITY=1
 
 failed=0
 for p in "${programs[@]}"; do
@@ -71,7 +71,8 @@ for p in "${programs[@]}"; do
   mkdir -p "$work/out"
   echo "fuzzing $p for ${seconds}s"
   # 1 GB of address space: arrays beyond it must fail as clean errors.
-  # A seed that runs past the time limit is skipped (the +), not fatal.
+  # With the +, afl-fuzz picks the timeout of a run from the seeds' times,
+  # 2 s at most (afl-fuzz -h).
   afl-fuzz -i "$work/seeds/$p" -o "$out" -m 1024 -t 2000+ -V "$seconds" \
     -- "$work/bin/$p" >"$work/$p.log" 2>&1 || { tail -20 "$work/$p.log"; failed=1; continue; }
   grep -E 'execs_done|corpus_count|saved_crashes|saved_hangs' "$out/default/fuzzer_stats" |

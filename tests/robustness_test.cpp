@@ -1,5 +1,6 @@
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,7 +11,13 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #endif
 
 namespace {
@@ -24,18 +31,20 @@ struct Program {
     std::string answer;  // and its answer
     bool big_arrays;     // its sizes come from the input
     std::string first;   // what its messages call the first token
+    std::string second;  // the second
+    std::string third;   // and the third
     std::string max;     // the largest number its width holds
 };
 
 const Program programs[] = {
     {"GreedyFill", GREEDY_FILL, "5 2 3 4 4 7", "32", true, "capacity",
-     "2147483647"},
+     "kind count", "count of kind 1", "2147483647"},
     {"SignalPhase", SIGNAL_PHASE, "17 3 1 4", "R", false, "moment",
-     "9223372036854775807"},
+     "green duration", "yellow duration", "9223372036854775807"},
     {"ReachMemory", REACH_MEMORY, "4 5 3 1 4 3 1 2 3", "6", false, "row count",
-     "2147483647"},
+     "column count", "used-cell count", "2147483647"},
     {"ReachFormula", REACH_FORMULA, "4 5 3 1 4 3 1 2 3", "6", true, "row count",
-     "2147483647"},
+     "column count", "used-cell count", "2147483647"},
 };
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
@@ -111,14 +120,13 @@ TEST_P(EveryProgram, LeavesTheRestOfAFileToTheNextReader) {
 // where there is one, a file sealed against writes, which refuses them as
 // not permitted.
 TEST_P(EveryProgram, LostAnswerIsAnError) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows has no device that refuses every write";
-#else
     struct Refusal {
         std::string path;
         std::string why;
     };
-    std::vector<Refusal> refusals = {{"/dev/full", "no space left on device"}};
+    std::vector<Refusal> refusals;
+#ifndef _WIN32
+    refusals.push_back({"/dev/full", "no space left on device"});
 #ifdef MFD_ALLOW_SEALING
     const int sealed = memfd_create("sealed", MFD_ALLOW_SEALING);
     if (sealed >= 0 && fcntl(sealed, F_ADD_SEALS, F_SEAL_WRITE) == 0) {
@@ -130,7 +138,9 @@ TEST_P(EveryProgram, LostAnswerIsAnError) {
     if (refusals.size() == 1) {
         std::cout << "no file sealed against writes here: /dev/full only\n";
     }
-    // A reader that has gone: where SIGPIPE is ignored, the write fails.
+#endif
+    // A reader that has gone: where SIGPIPE is ignored, and on Windows,
+    // which has none, the write fails.
     refusals.push_back({"", "broken pipe"});
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.path);
@@ -143,9 +153,31 @@ TEST_P(EveryProgram, LostAnswerIsAnError) {
                              "\n");
         EXPECT_EQ(describe(r), "exit 1");
     }
-#ifdef MFD_ALLOW_SEALING
+#if !defined(_WIN32) && defined(MFD_ALLOW_SEALING)
     if (sealed >= 0) close(sealed);
 #endif
+}
+
+// A write cut short by a limit fails with what it let through written, as
+// it does for cat: the message says why, and the rest of the line is lost.
+TEST_P(EveryProgram, AnswerCutShortByAFileSizeLimitIsAnError) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit on the size of a file";
+#else
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{std::tmpfile(),
+                                                               std::fclose};
+    ASSERT_TRUE(file) << std::strerror(errno);
+    Limits limits;
+    limits.out_path = "/proc/" + std::to_string(getpid()) + "/fd/" +
+                      std::to_string(fileno(file.get()));
+    limits.file_bytes = 1;
+    const Result r = run(GetParam().path, GetParam().input, limits);
+    EXPECT_EQ(r.err, base_name(GetParam().path) +
+                         ": cannot write the answer: file too large\n");
+    EXPECT_EQ(describe(r), "exit 1");
+    char written[8] = {};
+    EXPECT_EQ(pread(fileno(file.get()), written, sizeof written, 0), 1);
+    EXPECT_EQ(written[0], GetParam().answer[0]);
 #endif
 }
 
@@ -160,6 +192,165 @@ TEST_P(EveryProgram, GoneReaderEndsItBySigpipe) {
     const Result r = run(GetParam().path, GetParam().input, limits);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(describe(r), "signal " + std::to_string(SIGPIPE));
+#endif
+}
+
+// Standard input that cannot be read is an error that says why, not an
+// end of input: one open for writing only, on every platform, and on POSIX
+// a directory and a non-blocking pipe with nothing in it yet.
+TEST_P(EveryProgram, UnreadableInputIsAnError) {
+    const Program& p = GetParam();
+    struct Unreadable {
+        std::string what;
+        std::string why;
+        Result result;
+    };
+    std::vector<Unreadable> inputs;
+    inputs.push_back(
+        {"write only", "bad file descriptor", run_write_only(p.path)});
+#ifndef _WIN32
+    const int dir = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(dir, 0) << std::strerror(errno);
+    inputs.push_back({"a directory", "is a directory", run_from(p.path, dir)});
+    close(dir);
+    int empty[2];
+    ASSERT_EQ(pipe2(empty, O_CLOEXEC | O_NONBLOCK), 0) << std::strerror(errno);
+    Limits limits;  // a program that waited would wait for ever
+    limits.seconds = 20;
+    inputs.push_back({"an empty non-blocking pipe",
+                      "resource temporarily unavailable",
+                      run_from(p.path, empty[0], limits)});
+    close(empty[0]);
+    close(empty[1]);
+#endif
+    for (const Unreadable& u : inputs) {
+        SCOPED_TRACE(u.what);
+        const Result& r = u.result;
+        EXPECT_EQ(r.err, base_name(p.path) +
+                             ": cannot read the input: " + u.why + "\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(describe(r), "exit 1");
+    }
+}
+
+#ifndef _WIN32
+// A pseudo-terminal: the program reads one end while the test holds the
+// other, or, where none can be had, the reason.
+struct Pty {
+    int master = -1;
+    int slave = -1;
+    std::string missing;
+    explicit Pty(bool raw) {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        const char* name = nullptr;
+        if (master < 0 || fcntl(master, F_SETFD, FD_CLOEXEC) != 0 ||
+            grantpt(master) != 0 || unlockpt(master) != 0 ||
+            (name = ptsname(master)) == nullptr ||
+            (slave = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC)) < 0) {
+            missing =
+                std::string("no pseudo-terminal: ") + std::strerror(errno);
+            return;
+        }
+        termios mode{};
+        if (raw &&
+            (tcgetattr(slave, &mode) != 0 ||
+             (cfmakeraw(&mode), tcsetattr(slave, TCSANOW, &mode)) != 0)) {
+            missing = std::string("no raw mode: ") + std::strerror(errno);
+        }
+    }
+    Pty(const Pty&) = delete;
+    Pty& operator=(const Pty&) = delete;
+    ~Pty() {
+        close_slave();
+        if (master >= 0) close(master);
+    }
+    void close_slave() {
+        if (slave >= 0) close(slave);
+        slave = -1;
+    }
+};
+
+void write_all(int fd, const std::string& s) {
+    for (std::size_t sent = 0; sent < s.size();) {
+        const ssize_t n = write(fd, s.data() + sent, s.size() - sent);
+        ASSERT_TRUE(n > 0 || errno == EINTR) << std::strerror(errno);
+        if (n > 0) sent += static_cast<std::size_t>(n);
+    }
+}
+
+Limits quick() {
+    Limits limits;  // nothing a program may wait for comes
+#ifdef SLOW_START
+    limits.seconds = 20;
+#else
+    limits.seconds = 5;
+#endif
+    return limits;
+}
+#endif
+
+// A read that fails after any part of a valid input is an error, not the
+// end of the input: a token it cuts is no token. Only the whitespace that
+// ends the last token makes the input whole. A pseudo-terminal's master
+// whose slave wrote the part and closed gives it, then EIO.
+TEST_P(EveryProgram, ReadFailingAfterAnyPartIsAnError) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no pseudo-terminal on Windows";
+#else
+    const Program& p = GetParam();
+    const std::string input = p.input + "\n";
+    for (std::size_t cut = 0; cut <= input.size(); ++cut) {
+        const std::string part = input.substr(0, cut);
+        SCOPED_TRACE("\"" + part + "\"");
+        Pty pty(true);
+        if (!pty.missing.empty()) GTEST_SKIP() << pty.missing;
+        write_all(pty.slave, part);
+        pty.close_slave();
+        const Result r = run_from(p.path, pty.master, quick());
+        if (cut == input.size()) {
+            EXPECT_EQ(r.out, p.answer + "\n");
+            EXPECT_EQ(r.err, "");
+            EXPECT_EQ(describe(r), "exit 0");
+        } else {
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err,
+                      base_name(p.path) +
+                          ": cannot read the input: input/output error\n");
+            EXPECT_EQ(describe(r), "exit 1");
+        }
+    }
+#endif
+}
+
+// At a terminal, one end of input (Ctrl-D after what was typed, Ctrl-D on
+// its own) ends the input at once: nothing typed after it is read, and no
+// further Ctrl-D is waited for.
+TEST_P(EveryProgram, OneEndOfInputAtATerminalEndsIt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no pseudo-terminal on Windows";
+#else
+    const Program& p = GetParam();
+    const std::string tokens = p.input + " ";
+    const std::size_t one = tokens.find(' ');
+    const std::size_t two = tokens.find(' ', one + 1);
+    const struct {
+        std::string typed;
+        std::string missing;
+    } typings[] = {
+        {tokens.substr(0, two) + "\x04\x04", p.third},
+        {tokens.substr(0, one) + "\x04\x04" + tokens.substr(one + 1) + "\n",
+         p.second},
+    };
+    for (const auto& t : typings) {
+        SCOPED_TRACE(t.typed);
+        Pty pty(false);
+        if (!pty.missing.empty()) GTEST_SKIP() << pty.missing;
+        write_all(pty.master, t.typed);
+        const Result r = run_from(p.path, pty.slave, quick());
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, base_name(p.path) + ": missing " + t.missing + "\n");
+        EXPECT_EQ(describe(r), "exit 1");
+    }
 #endif
 }
 

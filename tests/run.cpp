@@ -87,7 +87,6 @@ std::string as_text(const std::string& s) {
     return t;
 }
 
-using Native = HANDLE;
 const Native no_file = nullptr;
 
 // A file that deletes itself, holding the contents, read from its start.
@@ -135,12 +134,16 @@ struct InputFile {
 // with input.
 Result run_with(const std::string& program, const std::string& input,
                 const Limits& limits, Native input_file) {
-    Handle in_r, in_w, out_r, out_w, err_r, err_w, file;
+    Handle in_r, in_w, out_r, out_w, err_r, err_w, file, gone;
     make_pipe(in_r, in_w, 0);
     make_pipe(out_r, out_w, 1);
     make_pipe(err_r, err_w, 1);
     HANDLE out = out_w.h;
-    if (!limits.out_path.empty()) {
+    if (limits.reader_gone) {
+        make_pipe(gone, file, 1);
+        gone.reset();
+        out = file.h;
+    } else if (!limits.out_path.empty()) {
         SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
         file.h = CreateFileA(limits.out_path.c_str(), GENERIC_WRITE,
                              FILE_SHARE_WRITE, &sa, OPEN_EXISTING,
@@ -250,7 +253,6 @@ struct Pipe {
     }
 };
 
-using Native = int;
 constexpr Native no_file = -1;
 
 // A file that deletes itself, holding the contents, read from its start.
@@ -322,6 +324,11 @@ Result run_with(const std::string& program, const std::string& input,
             const rlim_t bytes = static_cast<rlim_t>(limits.address_mb) << 20;
             const rlimit lim{bytes, bytes};
             setrlimit(RLIMIT_AS, &lim);
+        }
+        if (limits.file_bytes != 0) {
+            const rlimit lim{limits.file_bytes, limits.file_bytes};
+            setrlimit(RLIMIT_FSIZE, &lim);
+            signal(SIGXFSZ, SIG_IGN);
         }
         signal(SIGPIPE, limits.ignore_sigpipe ? SIG_IGN : SIG_DFL);
         execvp(argv[0], argv.data());
@@ -405,6 +412,22 @@ Result run_with(const std::string& program, const std::string& input,
 Result run(const std::string& program, const std::string& input,
            const Limits& limits) {
     return run_with(program, input, limits, no_file);
+}
+
+Result run_from(const std::string& program, Native input,
+                const Limits& limits) {
+    return run_with(program, "", limits, input);
+}
+
+Result run_write_only(const std::string& program, const Limits& limits) {
+#ifdef _WIN32
+    Handle read_end, write_end;
+    make_pipe(read_end, write_end, 1);
+    return run_with(program, "", limits, write_end.h);
+#else
+    const Pipe p;
+    return run_with(program, "", limits, p.fd[1]);
+#endif
 }
 
 Turns run_on_file(const std::vector<std::string>& programs,
