@@ -83,15 +83,18 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 
 // What count_in is built as.
 // - With copies, inline into each, so that each compiles it for its unit.
-// - Where the target has AVX-512, g++ and clang++ compare lanes into mask
-//   registers, slower than AVX2's compares, so such a build keeps count_in
-//   to AVX2. It is out of line, since code inlined into main is compiled
-//   for main's target. It is also scheduled as for any x86-64, as the
-//   portable build's copy is: tuned for the machine (an AMD EPYC), g++
+// - Where the target itself has AVX2 (-march=native, -mavx2), out of line
+//   and scheduled as for any x86-64, as the portable build's AVX2 copy is:
+//   tuned for the machine (an AMD EPYC, Zen 3 and one with AVX-512), g++
 //   reloaded a vector each pass and clang++ unrolled the loop three times,
-//   and both were slower than that copy. The compilers spell that tuning
-//   differently: clang++ 14 knows no "generic", and g++ deprecates
-//   "x86-64"; an unknown name would drop the whole attribute.
+//   and both were slower than that copy. It is out of line since code
+//   inlined into main is compiled for main's target.
+// - Where the target has AVX-512, g++ and clang++ compare lanes into mask
+//   registers, slower than AVX2's compares, so such a build also keeps
+//   count_in to AVX2.
+// The compilers spell that tuning differently: clang++ 14 knows no
+// "generic", and g++ deprecates "x86-64"; an unknown name would drop the
+// whole attribute.
 #if defined(__clang__)
 #define REACH_AVX2_ONLY "no-avx512f,tune=x86-64"
 #else
@@ -99,7 +102,7 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 #endif
 #if REACH_DISPATCH
 #define REACH_KERNEL __attribute__((always_inline)) inline
-#elif REACH_LANES == 8 && defined(__AVX512F__) && defined(REACH_HAS_TARGET)
+#elif REACH_LANES == 8 && defined(REACH_HAS_TARGET)
 #define REACH_KERNEL __attribute__((target(REACH_AVX2_ONLY), noinline))
 #else
 #define REACH_KERNEL
@@ -107,13 +110,24 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 
 // count_in loads through the compiler's own memcpy where there is one:
 // with _FORTIFY_SOURCE, g++ refuses to inline glibc's memcpy, which is
-// built for the file's target and must be inlined, into the count that an
-// AVX-512 build keeps to AVX2, a target narrower than the file's.
+// built for the file's target and must be inlined, into the count that a
+// target with AVX2 builds with a target attribute of its own.
 #if defined(__GNUC__)
 #define REACH_COPY __builtin_memcpy
 #else
 #define REACH_COPY std::memcpy
 #endif
+
+// Columns are counted in blocks of REACH_BLOCK, every row over one block
+// before the next block: a pass of four rows reads the limits of its
+// columns, 4 bytes each, and rows as long as 2^22 columns or more would
+// read them from memory, at half the speed, rather than from the cache.
+// BLOCK_CHOICE
+#ifndef REACH_BLOCK
+#define REACH_BLOCK 16384
+#endif
+static_assert(REACH_BLOCK > 0 && REACH_BLOCK % 8 == 0,
+              "a block is whole vectors and words of every form");
 
 // The cells of an n x m grid reached in two moves or fewer, n, m >= 1,
 // counted in the form `form`: vector lanes of that type, or words.
@@ -121,7 +135,8 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 // Names: a cell lies in row i = a + 1 and column j = b + 1, so that
 // "limit >= i" is "limit > a", the form vector compares take. r1 is
 // rowlim[1]; rd is rowlim[i] where i <= collim[1], else 0, below any b.
-// Four rows, a[q] and rd[q] for q = 0..3, share each pass over collim.
+// Four rows, a[q] and rd[q] for q = 0..3, share each pass over a block's
+// columns, b from `from` to below `to`.
 // In lanes, nb holds -b, c collim[j], aq a[q], dq -rd[q], and s01 and s23
 // count the hits of rows 0 and 1 and of rows 2 and 3. In words, jv holds j, aq
 // 2^31 - 1 - a[q], dq rd[q] with the lane's top bit set, and hq counts row q's
@@ -135,145 +150,153 @@ REACH_KERNEL static std::int64_t count_in(const std::int32_t* rowlim,
     // Row 1 and column 1, one move each.
     std::int64_t count = static_cast<std::int64_t>(r1) + c1 - 2;
 
-    for (std::int64_t pass = 1; pass < n; pass += 4) {
-        // A row past the last, a = n, reaches nothing: every limit is at
-        // most n, and its rd is 0. A row adds at most m - 1.
-        std::int32_t a[4];
-        std::int32_t rd[4];
-        std::int32_t row[4] = {0, 0, 0, 0};
-        for (int q = 0; q < 4; ++q) {
-            a[q] = pass + q < n ? static_cast<std::int32_t>(pass + q) : n;
-            rd[q] = a[q] < c1 ? rowlim[a[q] + 1] : 0;
-        }
-        std::int32_t b = 1;
+    for (std::int64_t block = 1; block < m; block += REACH_BLOCK) {
+        const auto from = static_cast<std::int32_t>(block);
+        const auto to = static_cast<std::int32_t>(
+            block + REACH_BLOCK < m ? block + REACH_BLOCK : m);
+        // Right then down holds for columns up to r1 only.
+        const std::int32_t r1_in = r1 < to ? r1 : to;
+        for (std::int64_t pass = 1; pass < n; pass += 4) {
+            // A row past the last, a = n, reaches nothing: every limit is at
+            // most n, and its rd is 0. A row adds at most m - 1.
+            std::int32_t a[4];
+            std::int32_t rd[4];
+            std::int32_t row[4] = {0, 0, 0, 0};
+            for (int q = 0; q < 4; ++q) {
+                a[q] = pass + q < n ? static_cast<std::int32_t>(pass + q) : n;
+                rd[q] = a[q] < c1 ? rowlim[a[q] + 1] : 0;
+            }
+            std::int32_t b = from;
 
-        if constexpr (!std::is_same<form, words>::value) {
-            // Columns b + 1 on, a whole vector at a time. nb holds -b in
-            // its first lane, -(b + 1) in the next, and so on, and dq
-            // -rd[q], so that "rd > b" is "nb > dq": each compare then has
-            // a varying vector (c or nb) first and a row's vector second,
-            // which may stay in memory. Rows 0 and 1 share the count s01,
-            // rows 2 and 3 s23. Both keep the registers free where they
-            // are few (eight on 32-bit x86), so that c is loaded once. A
-            // compare is -1 in each lane where it holds, so that
-            // subtracting it counts; a lane gains at most 2 a vector, at
-            // most (m - 1) / 4 times, within 32 bits.
-            constexpr std::int32_t w = sizeof(form) / sizeof(std::int32_t);
-            form nb;
-            for (std::int32_t l = 0; l < w; ++l) nb[l] = w - b - l;
-            const form a0 = form{} + a[0], d0 = form{} - rd[0];
-            const form a1 = form{} + a[1], d1 = form{} - rd[1];
-            const form a2 = form{} + a[2], d2 = form{} - rd[2];
-            const form a3 = form{} + a[3], d3 = form{} - rd[3];
-            form s01 = {}, s23 = {};
-            // Up to rowlim[1], both tests.
-            for (; b < r1 - (w - 1); b += w) {
-                nb -= w;
-                form c;
-                REACH_COPY(&c, collim + b + 1, sizeof c);
-                s01 -= ((c > a0) | (nb > d0)) + ((c > a1) | (nb > d1));
-                s23 -= ((c > a2) | (nb > d2)) + ((c > a3) | (nb > d3));
-            }
-            if (b < r1 && b < m - (w - 1)) {
-                // The vector across rowlim[1]: cm is collim, 0 beyond r1,
-                // so that "cm > a" is the whole right-then-down test
-                // (a >= 1).
-                nb -= w;
-                form c;
-                REACH_COPY(&c, collim + b + 1, sizeof c);
-                const form cm = c & (nb > (form{} - r1));
-                s01 -= ((cm > a0) | (nb > d0)) + ((cm > a1) | (nb > d1));
-                s23 -= ((cm > a2) | (nb > d2)) + ((cm > a3) | (nb > d3));
-                b += w;
-            }
-            // Beyond it, right then down cannot hold.
-            for (; b < m - (w - 1); b += w) {
-                nb -= w;
-                s01 -= (nb > d0) + (nb > d1);
-                s23 -= (nb > d2) + (nb > d3);
-            }
-            for (std::int32_t l = 0; l < w; ++l) {
-                count += static_cast<std::int64_t>(s01[l]) + s23[l];
-            }
-        } else {
-            // The word loop: 32-bit lanes in a plain integer, two where
-            // 64-bit arithmetic is native. For x, y in 0..2^31 - 1 the top
-            // bit of (x + 2^31) - y is "x >= y", and that of
-            // x + (2^31 - 1 - y) is "x > y", with no carry or borrow
-            // between lanes. lo has a 1 in the low bit of each lane, hi in
-            // the top bit.
+            if constexpr (!std::is_same<form, words>::value) {
+                // Columns b + 1 on, a whole vector at a time. nb holds -b in
+                // its first lane, -(b + 1) in the next, and so on, and dq
+                // -rd[q], so that "rd > b" is "nb > dq": each compare then has
+                // a varying vector (c or nb) first and a row's vector second,
+                // which may stay in memory. Rows 0 and 1 share the count s01,
+                // rows 2 and 3 s23. Both keep the registers free where they
+                // are few (eight on 32-bit x86), so that c is loaded once. A
+                // compare is -1 in each lane where it holds, so that
+                // subtracting it counts; a lane gains at most 2 a vector, at
+                // most (m - 1) / 4 times, within 32 bits.
+                constexpr std::int32_t w = sizeof(form) / sizeof(std::int32_t);
+                form nb;
+                for (std::int32_t l = 0; l < w; ++l) nb[l] = w - b - l;
+                const form a0 = form{} + a[0], d0 = form{} - rd[0];
+                const form a1 = form{} + a[1], d1 = form{} - rd[1];
+                const form a2 = form{} + a[2], d2 = form{} - rd[2];
+                const form a3 = form{} + a[3], d3 = form{} - rd[3];
+                form s01 = {}, s23 = {};
+                // Up to rowlim[1], both tests.
+                for (; b < r1_in - (w - 1); b += w) {
+                    nb -= w;
+                    form c;
+                    REACH_COPY(&c, collim + b + 1, sizeof c);
+                    s01 -= ((c > a0) | (nb > d0)) + ((c > a1) | (nb > d1));
+                    s23 -= ((c > a2) | (nb > d2)) + ((c > a3) | (nb > d3));
+                }
+                if (b < r1 && b < to - (w - 1)) {
+                    // The vector across rowlim[1]: cm is collim, 0 beyond r1,
+                    // so that "cm > a" is the whole right-then-down test
+                    // (a >= 1).
+                    nb -= w;
+                    form c;
+                    REACH_COPY(&c, collim + b + 1, sizeof c);
+                    const form cm = c & (nb > (form{} - r1));
+                    s01 -= ((cm > a0) | (nb > d0)) + ((cm > a1) | (nb > d1));
+                    s23 -= ((cm > a2) | (nb > d2)) + ((cm > a3) | (nb > d3));
+                    b += w;
+                }
+                // Beyond it, right then down cannot hold.
+                for (; b < to - (w - 1); b += w) {
+                    nb -= w;
+                    s01 -= (nb > d0) + (nb > d1);
+                    s23 -= (nb > d2) + (nb > d3);
+                }
+                for (std::int32_t l = 0; l < w; ++l) {
+                    count += static_cast<std::int64_t>(s01[l]) + s23[l];
+                }
+            } else {
+                // The word loop: 32-bit lanes in a plain integer, two where
+                // 64-bit arithmetic is native. For x, y in 0..2^31 - 1 the top
+                // bit of (x + 2^31) - y is "x >= y", and that of
+                // x + (2^31 - 1 - y) is "x > y", with no carry or borrow
+                // between lanes. lo has a 1 in the low bit of each lane, hi in
+                // the top bit.
 #if UINTPTR_MAX > 0xFFFFFFFFu
-            typedef std::uint64_t word;
+                typedef std::uint64_t word;
 #else
-            typedef std::uint32_t word;
+                typedef std::uint32_t word;
 #endif
-            constexpr int per_word = sizeof(word) / sizeof(std::uint32_t);
-            constexpr word lo = static_cast<word>(~word{0} / 0xFFFFFFFFu);
-            constexpr word hi = static_cast<word>(lo << 31);
-            // Written out per row: at -O2, compilers keep a loop over four
-            // rows as a loop, through memory.
-            const word a0 = (0x7FFFFFFFu - static_cast<word>(a[0])) * lo;
-            const word a1 = (0x7FFFFFFFu - static_cast<word>(a[1])) * lo;
-            const word a2 = (0x7FFFFFFFu - static_cast<word>(a[2])) * lo;
-            const word a3 = (0x7FFFFFFFu - static_cast<word>(a[3])) * lo;
-            const word d0 = (static_cast<word>(rd[0]) * lo) | hi;
-            const word d1 = (static_cast<word>(rd[1]) * lo) | hi;
-            const word d2 = (static_cast<word>(rd[2]) * lo) | hi;
-            const word d3 = (static_cast<word>(rd[3]) * lo) | hi;
-            word h0 = 0, h1 = 0, h2 = 0, h3 = 0;
-            // jv is laid out in the word as the limits loaded from memory
-            // are.
-            std::uint32_t first[per_word];
-            for (int l = 0; l < per_word; ++l) {
-                first[l] = static_cast<std::uint32_t>(b + 1 + l);
-            }
-            word jv;
-            REACH_COPY(&jv, first, sizeof jv);
-            // Up to rowlim[1], both tests.
-            for (; b < r1 - (per_word - 1);
-                 b += per_word, jv += per_word * lo) {
-                word c;
-                REACH_COPY(&c, collim + b + 1, sizeof c);
-                h0 += (((c + a0) | (d0 - jv)) >> 31) & lo;
-                h1 += (((c + a1) | (d1 - jv)) >> 31) & lo;
-                h2 += (((c + a2) | (d2 - jv)) >> 31) & lo;
-                h3 += (((c + a3) | (d3 - jv)) >> 31) & lo;
-            }
-            if (per_word > 1 && b < r1) {
-                // One column before rowlim[1] that fills no word.
-                const std::int32_t c = collim[b + 1];
-                for (int q = 0; q < 4; ++q) {
-                    row[q] += (c > a[q]) | (rd[q] > b);
-                }
-                ++b;
-                jv += lo;
-            }
-            // Beyond it, right then down cannot hold.
-            for (; b < m - (per_word - 1); b += per_word, jv += per_word * lo) {
-                h0 += ((d0 - jv) >> 31) & lo;
-                h1 += ((d1 - jv) >> 31) & lo;
-                h2 += ((d2 - jv) >> 31) & lo;
-                h3 += ((d3 - jv) >> 31) & lo;
-            }
-            const word hits[4] = {h0, h1, h2, h3};
-            for (int q = 0; q < 4; ++q) {
-                std::uint32_t part[per_word];
-                REACH_COPY(part, &hits[q], sizeof part);
+                constexpr int per_word = sizeof(word) / sizeof(std::uint32_t);
+                constexpr word lo = static_cast<word>(~word{0} / 0xFFFFFFFFu);
+                constexpr word hi = static_cast<word>(lo << 31);
+                // Written out per row: at -O2, compilers keep a loop over four
+                // rows as a loop, through memory.
+                const word a0 = (0x7FFFFFFFu - static_cast<word>(a[0])) * lo;
+                const word a1 = (0x7FFFFFFFu - static_cast<word>(a[1])) * lo;
+                const word a2 = (0x7FFFFFFFu - static_cast<word>(a[2])) * lo;
+                const word a3 = (0x7FFFFFFFu - static_cast<word>(a[3])) * lo;
+                const word d0 = (static_cast<word>(rd[0]) * lo) | hi;
+                const word d1 = (static_cast<word>(rd[1]) * lo) | hi;
+                const word d2 = (static_cast<word>(rd[2]) * lo) | hi;
+                const word d3 = (static_cast<word>(rd[3]) * lo) | hi;
+                word h0 = 0, h1 = 0, h2 = 0, h3 = 0;
+                // jv is laid out in the word as the limits loaded from memory
+                // are.
+                std::uint32_t first[per_word];
                 for (int l = 0; l < per_word; ++l) {
-                    row[q] += static_cast<std::int32_t>(part[l]);
+                    first[l] = static_cast<std::uint32_t>(b + 1 + l);
+                }
+                word jv;
+                REACH_COPY(&jv, first, sizeof jv);
+                // Up to rowlim[1], both tests.
+                for (; b < r1_in - (per_word - 1);
+                     b += per_word, jv += per_word * lo) {
+                    word c;
+                    REACH_COPY(&c, collim + b + 1, sizeof c);
+                    h0 += (((c + a0) | (d0 - jv)) >> 31) & lo;
+                    h1 += (((c + a1) | (d1 - jv)) >> 31) & lo;
+                    h2 += (((c + a2) | (d2 - jv)) >> 31) & lo;
+                    h3 += (((c + a3) | (d3 - jv)) >> 31) & lo;
+                }
+                if (per_word > 1 && b < r1_in) {
+                    // One column before rowlim[1] that fills no word.
+                    const std::int32_t c = collim[b + 1];
+                    for (int q = 0; q < 4; ++q) {
+                        row[q] += (c > a[q]) | (rd[q] > b);
+                    }
+                    ++b;
+                    jv += lo;
+                }
+                // Beyond it, right then down cannot hold.
+                for (; b < to - (per_word - 1);
+                     b += per_word, jv += per_word * lo) {
+                    h0 += ((d0 - jv) >> 31) & lo;
+                    h1 += ((d1 - jv) >> 31) & lo;
+                    h2 += ((d2 - jv) >> 31) & lo;
+                    h3 += ((d3 - jv) >> 31) & lo;
+                }
+                const word hits[4] = {h0, h1, h2, h3};
+                for (int q = 0; q < 4; ++q) {
+                    std::uint32_t part[per_word];
+                    REACH_COPY(part, &hits[q], sizeof part);
+                    for (int l = 0; l < per_word; ++l) {
+                        row[q] += static_cast<std::int32_t>(part[l]);
+                    }
                 }
             }
-        }
 
-        // The columns left over, one by one.
-        for (; b < m; ++b) {
-            const std::int32_t c = collim[b + 1];
-            const bool right = r1 > b;
-            for (int q = 0; q < 4; ++q) {
-                row[q] += (right & (c > a[q])) | (rd[q] > b);
+            // The columns left over, one by one.
+            for (; b < to; ++b) {
+                const std::int32_t c = collim[b + 1];
+                const bool right = r1 > b;
+                for (int q = 0; q < 4; ++q) {
+                    row[q] += (right & (c > a[q])) | (rd[q] > b);
+                }
             }
+            for (const std::int32_t hits : row) count += hits;
         }
-        for (const std::int32_t hits : row) count += hits;
     }
     return count;
 }

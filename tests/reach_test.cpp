@@ -268,4 +268,78 @@ TEST_P(ReachRule, LargeGridsMatchTheReachRule) {
     }
 }
 
+// The reach rule on a grid of flags, for rows too long for the walk of
+// oracle(): a cell other than the start is reached through (1, j), when
+// row 1 up to it and column j down to the cell are free, or through
+// (i, 1), when column 1 down to it and row i up to the cell are free.
+long long flag_oracle(int n, int m, const std::set<std::pair<int, int>>& used) {
+    const auto at = [m](int i, int j) {
+        return static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(m) +
+               static_cast<std::size_t>(j - 1);
+    };
+    std::vector<char> row_run(static_cast<std::size_t>(n) * m);
+    std::vector<char> col_run(row_run.size());
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= m; ++j) {
+            const bool free = used.count({i, j}) == 0;
+            row_run[at(i, j)] = free && (j == 1 || row_run[at(i, j - 1)]);
+            col_run[at(i, j)] = free && (i == 1 || col_run[at(i - 1, j)]);
+        }
+    }
+    long long reached = 0;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= m; ++j) {
+            reached += (i != 1 || j != 1) &&
+                       ((row_run[at(1, j)] && col_run[at(i, j)]) ||
+                        (col_run[at(i, 1)] && row_run[at(i, j)]));
+        }
+    }
+    return reached;
+}
+
+// reach-formula counts the columns in blocks of REACH_BLOCK, every row over
+// one block before the next; column 2 + k * REACH_BLOCK begins block k.
+// Grids whose last column and rowlim[1] fall on, before and after the
+// edges of the first two blocks, with used cells around the edges and in
+// the last vector.
+TEST(ReachFormulaBlocks, GridsAcrossTheEdgesOfBlocksMatchTheReachRule) {
+    constexpr int block = REACH_BLOCK;
+    Random pick(block);
+    const int n = 7;  // a pass of four rows and one of two
+    for (const int edge : {2 + block, 2 + 2 * block}) {
+        for (int m = edge - 3; m <= edge + 1; ++m) {
+            std::set<int> r1s = {m};
+            for (const int r1 : {block - 1, block, block + 1, block + 2,
+                                 2 * block + 1, m - 1}) {
+                if (r1 >= 1 && r1 < m) r1s.insert(r1);
+            }
+            for (const int r1 : r1s) {
+                std::set<std::pair<int, int>> used;
+                if (r1 < m) used.insert({1, r1 + 1});
+                // Around an edge of a block or in the last vector.
+                const auto near = [&] {
+                    const int e =
+                        pick(0, 2) == 0 ? m - 4 : 2 + block * pick(1, 2);
+                    const int j = e + pick(-4, 4);
+                    return j < 2 ? 2 : j > m ? m : j;
+                };
+                if (pick(0, 1) == 0) used.insert({pick(3, n), 1});
+                for (int i = 2; i <= n; ++i) {
+                    if (pick(0, 3) != 0) used.insert({i, near()});
+                }
+                for (int c = 0; c < 6; ++c) used.insert({pick(2, n), near()});
+                std::string input = std::to_string(n) + " " +
+                                    std::to_string(m) + " " +
+                                    std::to_string(used.size());
+                for (const auto& [x, y] : used) {
+                    input += " " + std::to_string(x) + " " + std::to_string(y);
+                }
+                SCOPED_TRACE(input);
+                check(formula, answer("", input,
+                                      std::to_string(flag_oracle(n, m, used))));
+            }
+        }
+    }
+}
+
 }  // namespace
