@@ -4,13 +4,16 @@
 # 2^26, in the builds of bench/builds.sh tagged "rows".
 #
 #   bench/rows.sh [RUNS] [REV]
+#   BLOCKS="4096 16384" bench/rows.sh [RUNS]
 #
 # Each grid's time has the time of its first row alone (n = 1) taken out:
 # that run makes the limits and tests no cell. Runs are interleaved, every
 # build and width once a round, pinned to the last processor. It prints
 # the rate of the median and of the fastest of RUNS (default 5) runs. With
 # REV, the same builds of that revision stand beside them, so that a
-# change shows at every width. Everything goes to build/rows.
+# change shows at every width. With BLOCKS, the first of those builds is
+# timed with each REACH_BLOCK given instead, to choose the block by.
+# Everything goes to build/rows.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-5}
@@ -20,25 +23,36 @@ work=$root/build/rows
 . "$root/bench/builds.sh"
 widths=(16 20 22 24 26)
 
-names=()
-dirs=()
 if [ -n "$rev" ]; then
   rm -rf "$work/old-src"
   mkdir -p "$work/old-src"
   git -C "$root" archive "$rev" | tar -x -C "$work/old-src"
 fi
-while read -r b; do
-  name=$(field "$b" 1)
+# The entries timed, each "name|entry" of bench/builds.sh.
+entries=()
+if [ -n "${BLOCKS:-}" ]; then
+  read -r first < <(pick rows)
+  for blk in $BLOCKS; do
+    entries+=("$(field "$first" 1), blocks of $blk|$first|-DREACH_BLOCK=$blk")
+  done
+else
+  while read -r b; do entries+=("$(field "$b" 1)|$b"); done < <(pick rows)
+fi
+names=()
+dirs=()
+for e in "${entries[@]}"; do
+  name=${e%%|*} b=${e#*|}
+  dir=$work/new/${name//[ ,]/}
   echo "building $name" >&2
-  build "$root" "$work/new/$name" "$b"
+  build "$root" "$dir" "$b"
   names+=("$name")
-  dirs+=("$work/new/$name")
+  dirs+=("$dir")
   if [ -n "$rev" ]; then
-    build "$work/old-src" "$work/old/$name" "$b"
+    build "$work/old-src" "$work/old/${name//[ ,]/}" "$b"
     names+=("$name at $rev")
-    dirs+=("$work/old/$name")
+    dirs+=("$work/old/${name//[ ,]/}")
   fi
-done < <(pick rows)
+done
 
 # stats TIMES...: the median and the fastest of the times.
 stats() { printf '%s\n' "$@" | sort -n | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)], t[1] }'; }
@@ -65,7 +79,8 @@ done
 
 flags=$(grep -m1 '^flags' /proc/cpuinfo)
 has() { grep -qw "$1" <<<"$flags" && echo "$1" || echo "no $1"; }
-echo "Cell tests a nanosecond, of the median and (in brackets) the fastest of $runs runs, $(date +%F), on an $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1) ($(has avx2), $(has avx512f)), $(g++ --version | head -1):"
+cache() { lscpu | sed -n "s/^$1 cache: *//p"; }
+echo "Cell tests a nanosecond, of the median and (in brackets) the fastest of $runs runs, $(date +%F), on an $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1) ($(has avx2), $(has avx512f); L2 cache $(cache L2), L3 $(cache L3)), $(g++ --version | head -1):"
 echo
 header="| columns m | rows n |"
 rule="|---:|---:|"

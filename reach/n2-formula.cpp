@@ -119,10 +119,14 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 #endif
 
 // Columns are counted in blocks of REACH_BLOCK, every row over one block
-// before the next block: a pass of four rows reads the limits of its
-// columns, 4 bytes each, and rows as long as 2^22 columns or more would
-// read them from memory, at half the speed, rather than from the cache.
-// BLOCK_CHOICE
+// before the next block. A pass of four rows reads the limits of its
+// columns, 4 bytes each: over whole rows, rows of 2^24 columns read them
+// from memory at half the rate of rows of 2^16, whose limits stay in the
+// cache (bench/README.md). On that machine (512 KB of L2 cache a core),
+// blocks of 4096 to 65536 columns all counted rows of 2^16 to 2^26
+// columns alike. 16384 columns take 64 KB of limits, a quarter of an L2
+// cache half that size, and spread the set-up of a pass over 2048
+// vectors of 8 lanes.
 #ifndef REACH_BLOCK
 #define REACH_BLOCK 16384
 #endif
@@ -366,37 +370,22 @@ int main() {
             static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
         return why;
     };
-    // next() gives the next character, or EOF at the end of the input or
-    // at a read that failed, and then `failed` says why. Either is final:
-    // nothing is read after it, so that one end of input at a terminal
-    // ends it, and a read that fails once cannot split a token when the
-    // next one succeeds. C's stdio returns EOF on a failed read and flags
-    // the stream; libstdc++'s own file buffer, which unsynchronised
-    // streams read through, throws instead, whatever the stream's
-    // exception mask.
+    // The first end of input, or the first read that fails, is final:
+    // nothing is read after it (`over`), so that one end of input at a
+    // terminal ends it, and a read that fails once cannot split a token
+    // when the next one succeeds; `failed` then says why. C's stdio
+    // returns EOF on a failed read and flags the stream; libstdc++'s own
+    // file buffer, which unsynchronised streams read through, throws
+    // instead, whatever the stream's exception mask.
     bool over = false;
     std::string failed;
-    const auto next = [&]() -> int {
-        if (over) return EOF;
-        int c = EOF;
-        try {
-            c = in->sbumpc();
-        } catch (const std::system_error& e) {
-            const std::error_category& of = e.code().category();
-            const bool os =
-                of == std::generic_category() || of == std::system_category();
-            failed = reason(os ? e.code().value() : 0, "read error");
-        } catch (const std::exception&) {
-            failed = "read error";
-        }
-        if (c == EOF) {
-            over = true;
-            if (failed.empty() && std::ferror(stdin) != 0) {
-                failed = reason(errno, "read error");
-            }
-        }
-        return c;
-    };
+    // What a compiler never inlines (g++ and clang++ take the attribute on
+    // a lambda), so that the code which reads stays small.
+#if defined(__GNUC__)
+#define READ_COLD __attribute__((noinline, cold))
+#else
+#define READ_COLD
+#endif
     // Whitespace as in the "C" locale, which the program never leaves,
     // tested here: std::isspace stays a call into the C library, once for
     // every character read.
@@ -407,66 +396,98 @@ int main() {
         constexpr int cut = 32;  // a bad token is quoted up to this length
         char text[cut + 1];      // the token as read, for a message
         int len = 0;             // characters of it in text
-        int c = next();
-        while (c != EOF && space(c)) c = next();
-        const bool neg = c == '-';
-        const int signs = c == '-' || c == '+';
-        if (signs) {
-            text[len++] = static_cast<char>(c);
-            c = next();
-        }
         constexpr auto top =
             static_cast<std::uint64_t>(std::numeric_limits<value>::max());
-        const std::uint64_t lim = neg ? top + 1 : top;  // largest magnitude
+        bool neg = false;
+        int signs = 0;
+        std::uint64_t lim = top;  // the largest magnitude
         // The magnitude while it is at most lim; once beyond, it stays
         // beyond, somewhere in lim + 1 .. lim + 9, whatever digits follow.
         std::uint64_t mag = 0;
-        while (c >= '0' && c <= '9') {
-            const auto d = static_cast<std::uint64_t>(c - '0');
-            mag = mag <= lim / 10 ? mag * 10 + d : lim + 1;
-            if (len <= cut) text[len++] = static_cast<char>(c);
-            c = next();
-        }
-        const bool ended = c == EOF || space(c);
-        if (!ended) {
-            // The rest of a malformed token, as far as a message quotes it:
-            // one character beyond the quote says that it goes on, and
-            // nothing after that one is waited for.
-            while (len <= cut && c != EOF && !space(c)) {
+        bool ended = true;  // by whitespace or the end of input
+        int c = EOF;
+        // Every character after the first is read after one that was not
+        // EOF, so only the first asks whether the input is over, and the
+        // loops take characters straight from the buffer.
+        try {
+            c = over ? EOF : in->sbumpc();
+            while (c != EOF && space(c)) c = in->sbumpc();
+            neg = c == '-';
+            signs = c == '-' || c == '+';
+            if (signs) {
                 text[len++] = static_cast<char>(c);
-                if (len <= cut) c = next();
+                c = in->sbumpc();
+            }
+            lim = neg ? top + 1 : top;
+            while (c >= '0' && c <= '9') {
+                const auto d = static_cast<std::uint64_t>(c - '0');
+                mag = mag <= lim / 10 ? mag * 10 + d : lim + 1;
+                if (len <= cut) text[len++] = static_cast<char>(c);
+                c = in->sbumpc();
+            }
+            ended = c == EOF || space(c);
+            // The rest of a malformed token, as far as a message quotes
+            // it: one character beyond the quote says that it goes on, and
+            // nothing after that one is waited for.
+            while (!ended && len <= cut && c != EOF && !space(c)) {
+                text[len++] = static_cast<char>(c);
+                if (len <= cut) c = in->sbumpc();
+            }
+        } catch (const std::system_error& e) {
+            const std::error_category& of = e.code().category();
+            const bool os =
+                of == std::generic_category() || of == std::system_category();
+            failed = reason(os ? e.code().value() : 0, "read error");
+            c = EOF;
+        } catch (const std::exception&) {
+            failed = "read error";
+            c = EOF;
+        }
+        if (c == EOF) {
+            over = true;
+            if (failed.empty() && std::ferror(stdin) != 0) {
+                failed = reason(errno, "read error");
             }
         }
-        if (failed.empty() && ended && len > signs && mag <= lim) {
+        if (ended && len > signs && mag <= lim &&
+            (c != EOF || failed.empty())) {
             v = static_cast<value>(neg && mag > 0
                                        ? -static_cast<std::int64_t>(mag - 1) - 1
                                        : static_cast<std::int64_t>(mag));
             return true;
         }
-        std::cerr << program << ": ";
-        if (!failed.empty()) {
-            // A token cut short by a failed read is no token.
-            std::cerr << "cannot read the input: " << failed << '\n';
-        } else if (!ended) {
-            for (int i = 0; i < len; ++i) {
-                if (!std::isprint(static_cast<unsigned char>(text[i]))) {
-                    text[i] = '?';
+        // The message, kept out of the way of the reading above. The
+        // token's state comes as values, so that none of it need be in
+        // memory while reading.
+        const auto complain = [&text, &what, &failed](
+                                  int length, bool whole, bool negative,
+                                  int sign, std::uint64_t largest) READ_COLD {
+            std::cerr << program << ": ";
+            if (!failed.empty()) {
+                // A token cut short by a failed read is no token.
+                std::cerr << "cannot read the input: " << failed << '\n';
+            } else if (!whole) {
+                for (int i = 0; i < length; ++i) {
+                    if (!std::isprint(static_cast<unsigned char>(text[i]))) {
+                        text[i] = '?';
+                    }
                 }
+                std::cerr << what() << " is not an integer: "
+                          << std::string(text, static_cast<std::size_t>(
+                                                   length > cut ? cut : length))
+                          << (length > cut ? "..." : "") << '\n';
+            } else if (length == 0) {
+                std::cerr << "missing " << what() << '\n';
+            } else if (length == sign) {
+                std::cerr << what() << " is a sign without digits\n";
+            } else {
+                // Range is judged only for a whole number: "2147483648x" is
+                // malformed.
+                std::cerr << what() << (negative ? " is below -" : " is above ")
+                          << largest << '\n';
             }
-            std::cerr << what() << " is not an integer: "
-                      << std::string(text, static_cast<std::size_t>(
-                                               len > cut ? cut : len))
-                      << (len > cut ? "..." : "") << '\n';
-        } else if (len == 0) {
-            std::cerr << "missing " << what() << '\n';
-        } else if (len == signs) {
-            std::cerr << what() << " is a sign without digits\n";
-        } else {
-            // Range is judged only for a whole number: "2147483648x" is
-            // malformed.
-            std::cerr << what() << (neg ? " is below -" : " is above ") << lim
-                      << '\n';
-        }
+        };
+        complain(len, ended, neg, signs, lim);
         return false;
     };
 
