@@ -141,9 +141,10 @@ static_assert(REACH_BLOCK > 0 && REACH_BLOCK % 8 == 0,
 // rowlim[1]; rd is rowlim[i] where i <= collim[1], else 0, below any b.
 // Four rows, a[q] and rd[q] for q = 0..3, share each pass over a block's
 // columns, b from `from` to below `to`.
-// In lanes, nb holds -b, c collim[j], aq a[q], dq -rd[q], and s counts the
-// hits of the four rows. In words, jv holds j, aq 2^31 - 1 - a[q], dq rd[q]
-// with the lane's top bit set, and hq counts row q's hits.
+// In lanes, nb holds -b, c collim[j], aq a[q], dq -rd[q], and s01 and s23
+// count the hits of rows 0 and 1 and of rows 2 and 3. In words, jv holds j, aq
+// 2^31 - 1 - a[q], dq rd[q] with the lane's top bit set, and hq counts row q's
+// hits.
 template <typename form>
 REACH_KERNEL static std::int64_t count_in(const std::int32_t* rowlim,
                                           const std::int32_t* collim,
@@ -176,13 +177,16 @@ REACH_KERNEL static std::int64_t count_in(const std::int32_t* rowlim,
                 // its first lane, -(b + 1) in the next, and so on, and dq
                 // -rd[q], so that "rd > b" is "nb > dq": each compare then has
                 // a varying vector (c or nb) first and a row's vector second,
-                // which may stay in memory. The four rows share one count,
-                // s, which keeps the registers free where they are few (eight
-                // on 32-bit x86), so that c is loaded once; with a count for
-                // each two rows, clang++ kept two rows' vectors in memory. A
-                // compare is -1 in each lane where it holds, so that
-                // subtracting it counts; a lane gains at most 4 a vector, at
-                // most (m - 1) / 4 times, within 32 bits.
+                // which may stay in memory. Rows 0 and 1 share the count s01,
+                // rows 2 and 3 s23. Both keep the registers free where they
+                // are few (eight on 32-bit x86), so that c is loaded once. In
+                // lanes of 8 the loop that loads c keeps one count, s01: with
+                // two, clang++ kept two rows' vectors in memory there, and
+                // the i686 build's AVX2 copy ran slower; in lanes of 4 two
+                // ran faster under qemu-aarch64. A compare is -1 in each lane
+                // where it holds, so that subtracting it counts; a lane gains
+                // at most 4 a vector, at most (m - 1) / 4 times, within 32
+                // bits.
                 constexpr std::int32_t w = sizeof(form) / sizeof(std::int32_t);
                 form nb;
                 for (std::int32_t l = 0; l < w; ++l) nb[l] = w - b - l;
@@ -190,14 +194,22 @@ REACH_KERNEL static std::int64_t count_in(const std::int32_t* rowlim,
                 const form a1 = form{} + a[1], d1 = form{} - rd[1];
                 const form a2 = form{} + a[2], d2 = form{} - rd[2];
                 const form a3 = form{} + a[3], d3 = form{} - rd[3];
-                form s = {};
+                form s01 = {}, s23 = {};
                 // Up to rowlim[1], both tests.
                 for (; b < r1_in - (w - 1); b += w) {
                     nb -= w;
                     form c;
                     REACH_COPY(&c, collim + b + 1, sizeof c);
-                    s -= (((c > a0) | (nb > d0)) + ((c > a1) | (nb > d1))) +
-                         (((c > a2) | (nb > d2)) + ((c > a3) | (nb > d3)));
+                    const form x01 =
+                        ((c > a0) | (nb > d0)) + ((c > a1) | (nb > d1));
+                    const form x23 =
+                        ((c > a2) | (nb > d2)) + ((c > a3) | (nb > d3));
+                    if constexpr (w == 8) {
+                        s01 -= x01 + x23;
+                    } else {
+                        s01 -= x01;
+                        s23 -= x23;
+                    }
                 }
                 if (b < r1 && b < to - (w - 1)) {
                     // The vector across rowlim[1]: cm is collim, 0 beyond r1,
@@ -207,17 +219,18 @@ REACH_KERNEL static std::int64_t count_in(const std::int32_t* rowlim,
                     form c;
                     REACH_COPY(&c, collim + b + 1, sizeof c);
                     const form cm = c & (nb > (form{} - r1));
-                    s -= (((cm > a0) | (nb > d0)) + ((cm > a1) | (nb > d1))) +
-                         (((cm > a2) | (nb > d2)) + ((cm > a3) | (nb > d3)));
+                    s01 -= ((cm > a0) | (nb > d0)) + ((cm > a1) | (nb > d1));
+                    s23 -= ((cm > a2) | (nb > d2)) + ((cm > a3) | (nb > d3));
                     b += w;
                 }
                 // Beyond it, right then down cannot hold.
                 for (; b < to - (w - 1); b += w) {
                     nb -= w;
-                    s -= ((nb > d0) + (nb > d1)) + ((nb > d2) + (nb > d3));
+                    s01 -= (nb > d0) + (nb > d1);
+                    s23 -= (nb > d2) + (nb > d3);
                 }
                 for (std::int32_t l = 0; l < w; ++l) {
-                    count += s[l];
+                    count += static_cast<std::int64_t>(s01[l]) + s23[l];
                 }
             } else {
                 // The word loop: 32-bit lanes in a plain integer, two where
