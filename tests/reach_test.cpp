@@ -277,7 +277,8 @@ long long flag_oracle(int n, int m, const std::set<std::pair<int, int>>& used) {
         return static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(m) +
                static_cast<std::size_t>(j - 1);
     };
-    std::vector<char> row_run(static_cast<std::size_t>(n) * m);
+    std::vector<char> row_run(static_cast<std::size_t>(n) *
+                              static_cast<std::size_t>(m));
     std::vector<char> col_run(row_run.size());
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= m; ++j) {
