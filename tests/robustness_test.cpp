@@ -163,6 +163,8 @@ TEST_P(EveryProgram, LostAnswerIsAnError) {
 TEST_P(EveryProgram, AnswerCutShortByAFileSizeLimitIsAnError) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no limit on the size of a file";
+#elif defined(COVERAGE_BUILD)
+    GTEST_SKIP() << "gcov writes its counts under the same file size limit";
 #else
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{std::tmpfile(),
                                                                std::fclose};
