@@ -12,7 +12,8 @@ windows=--toolchain=$root/cmake/x86_64-w64-mingw32.cmake
 # builds whose references are too slow for the large one (i686, and no
 # vectoriser); every build on the used grid. "moved": compared by
 # bench/compare.sh, its speed being one that a change can move. "rows":
-# timed by bench/rows.sh on rows of 2^16 to 2^26 columns. A goal is
+# timed by bench/rows.sh on rows of 2^16 to 2^26 columns. "layout": timed
+# by bench/layout.sh with its code placed at other addresses. A goal is
 # the most of its reference's time that reach-formula may take ("-":
 # reported only). A reference is built from bench/reference/ with a
 # compiler and its flags; every other build is configured by CMake with
@@ -20,16 +21,16 @@ windows=--toolchain=$root/cmake/x86_64-w64-mingw32.cmake
 # time is reported with wine's start-up taken out (that of a run on the
 # 1 x 1 grid, timed in the same rounds).
 builds=(
-  "g++-release|few large moved rows|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release"
+  "g++-release|few large moved rows layout|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release"
   "g++-relwithdebinfo|large|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
   "g++-debian-flags|large|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=$debian_cxx|-DCMAKE_EXE_LINKER_FLAGS=$debian_ld"
   "g++-release-baseline|large moved rows|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DCPU_DISPATCH=OFF"
   "g++-relwithdebinfo-baseline|large|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo|-DCPU_DISPATCH=OFF"
   "g++-debian-flags-baseline|large|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=$debian_cxx|-DCMAKE_EXE_LINKER_FLAGS=$debian_ld|-DCPU_DISPATCH=OFF"
-  "clang++-release|few large moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release"
+  "clang++-release|few large moved layout|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release"
   "clang++-relwithdebinfo|large|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
-  "g++-release-native|few large moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
-  "clang++-release-native|large moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
+  "g++-release-native|few large moved layout|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
+  "clang++-release-native|large moved layout|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
   "mingw-release|large wine|g++-release|1.10|1.10|$windows"
   "i686-release|small moved|reference-i686-O2|0.9|0.9|$i686"
   "i686-release-no-dispatch|small moved|reference-i686-O2|-|0.9|$i686|-DCPU_DISPATCH=OFF"

@@ -141,14 +141,15 @@ static_assert(REACH_BLOCK > 0 && REACH_BLOCK % 8 == 0,
 // rowlim[1]; rd is rowlim[i] where i <= collim[1], else 0, below any b.
 // Four rows, a[q] and rd[q] for q = 0..3, share each pass over a block's
 // columns, b from `from` to below `to`.
-// In lanes, nb holds -b, c collim[j], aq a[q], dq -rd[q], and s01 and s23
-// count the hits of rows 0 and 1 and of rows 2 and 3. In words, jv holds j, aq
-// 2^31 - 1 - a[q], dq rd[q] with the lane's top bit set, and hq counts row q's
-// hits.
+// In lanes, nk holds -(b - from), loaded from minus_k, which holds -k in
+// entry k; c holds collim[j], aq a[q], dq from - rd[q], and s01 and s23
+// count the hits of rows 0 and 1 and of rows 2 and 3. In words, jv holds j,
+// aq 2^31 - 1 - a[q], dq rd[q] with the lane's top bit set, and hq counts
+// row q's hits.
 template <typename form>
-REACH_KERNEL static std::int64_t count_in(const std::int32_t* rowlim,
-                                          const std::int32_t* collim,
-                                          std::int32_t n, std::int32_t m) {
+REACH_KERNEL static std::int64_t count_in(
+    const std::int32_t* rowlim, const std::int32_t* collim, std::int32_t n,
+    std::int32_t m, [[maybe_unused]] const std::int32_t* minus_k) {
     const std::int32_t r1 = rowlim[1];
     const std::int32_t c1 = collim[1];
     // Row 1 and column 1, one move each.
@@ -173,14 +174,18 @@ REACH_KERNEL static std::int64_t count_in(const std::int32_t* rowlim,
             std::int32_t b = from;
 
             if constexpr (!std::is_same<form, words>::value) {
-                // Columns b + 1 on, a whole vector at a time. nb holds -b in
-                // its first lane, -(b + 1) in the next, and so on, and dq
-                // -rd[q], so that "rd > b" is "nb > dq": each compare then has
-                // a varying vector (c or nb) first and a row's vector second,
-                // which may stay in memory. Rows 0 and 1 share the count s01,
-                // rows 2 and 3 s23. Both keep the registers free where they
-                // are few (eight on 32-bit x86), so that c is loaded once. In
-                // lanes of 8 the loop that loads c keeps one count, s01: with
+                // Columns b + 1 on, a whole vector at a time. nk holds
+                // -(b - from) in its first lane, -(b - from + 1) in the next,
+                // and so on, and dq from - rd[q], so that "rd > b" is
+                // "nk > dq": each compare then has a varying vector (c or nk)
+                // first and a row's vector second, which may stay in memory.
+                // nk is loaded, as c is, rather than stepped: a step costs
+                // an add in the vector unit, whose compares bound the loop,
+                // and a register for the step (bench/README.md). Rows 0 and
+                // 1 share the count s01, rows 2 and 3 s23. Both keep the
+                // registers free where they are few (eight on 32-bit x86), so
+                // that c is loaded once. In lanes of 8 the loop that loads c
+                // keeps one count, s01: with
                 // two, clang++ kept two rows' vectors in memory there, and
                 // the i686 build's AVX2 copy ran slower; in lanes of 4 two
                 // ran faster under qemu-aarch64. A compare is -1 in each lane
@@ -188,22 +193,20 @@ REACH_KERNEL static std::int64_t count_in(const std::int32_t* rowlim,
                 // at most 4 a vector, at most (m - 1) / 4 times, within 32
                 // bits.
                 constexpr std::int32_t w = sizeof(form) / sizeof(std::int32_t);
-                form nb;
-                for (std::int32_t l = 0; l < w; ++l) nb[l] = w - b - l;
-                const form a0 = form{} + a[0], d0 = form{} - rd[0];
-                const form a1 = form{} + a[1], d1 = form{} - rd[1];
-                const form a2 = form{} + a[2], d2 = form{} - rd[2];
-                const form a3 = form{} + a[3], d3 = form{} - rd[3];
+                const form a0 = form{} + a[0], d0 = form{} + (from - rd[0]);
+                const form a1 = form{} + a[1], d1 = form{} + (from - rd[1]);
+                const form a2 = form{} + a[2], d2 = form{} + (from - rd[2]);
+                const form a3 = form{} + a[3], d3 = form{} + (from - rd[3]);
                 form s01 = {}, s23 = {};
                 // Up to rowlim[1], both tests.
                 for (; b < r1_in - (w - 1); b += w) {
-                    nb -= w;
-                    form c;
+                    form c, nk;
                     REACH_COPY(&c, collim + b + 1, sizeof c);
+                    REACH_COPY(&nk, minus_k + (b - from), sizeof nk);
                     const form x01 =
-                        ((c > a0) | (nb > d0)) + ((c > a1) | (nb > d1));
+                        ((c > a0) | (nk > d0)) + ((c > a1) | (nk > d1));
                     const form x23 =
-                        ((c > a2) | (nb > d2)) + ((c > a3) | (nb > d3));
+                        ((c > a2) | (nk > d2)) + ((c > a3) | (nk > d3));
                     if constexpr (w == 8) {
                         s01 -= x01 + x23;
                     } else {
@@ -215,19 +218,20 @@ REACH_KERNEL static std::int64_t count_in(const std::int32_t* rowlim,
                     // The vector across rowlim[1]: cm is collim, 0 beyond r1,
                     // so that "cm > a" is the whole right-then-down test
                     // (a >= 1).
-                    nb -= w;
-                    form c;
+                    form c, nk;
                     REACH_COPY(&c, collim + b + 1, sizeof c);
-                    const form cm = c & (nb > (form{} - r1));
-                    s01 -= ((cm > a0) | (nb > d0)) + ((cm > a1) | (nb > d1));
-                    s23 -= ((cm > a2) | (nb > d2)) + ((cm > a3) | (nb > d3));
+                    REACH_COPY(&nk, minus_k + (b - from), sizeof nk);
+                    const form cm = c & (nk > (form{} + (from - r1)));
+                    s01 -= ((cm > a0) | (nk > d0)) + ((cm > a1) | (nk > d1));
+                    s23 -= ((cm > a2) | (nk > d2)) + ((cm > a3) | (nk > d3));
                     b += w;
                 }
                 // Beyond it, right then down cannot hold.
                 for (; b < to - (w - 1); b += w) {
-                    nb -= w;
-                    s01 -= (nb > d0) + (nb > d1);
-                    s23 -= (nb > d2) + (nb > d3);
+                    form nk;
+                    REACH_COPY(&nk, minus_k + (b - from), sizeof nk);
+                    s01 -= (nk > d0) + (nk > d1);
+                    s23 -= (nk > d2) + (nk > d3);
                 }
                 for (std::int32_t l = 0; l < w; ++l) {
                     count += static_cast<std::int64_t>(s01[l]) + s23[l];
@@ -321,14 +325,14 @@ REACH_KERNEL static std::int64_t count_in(const std::int32_t* rowlim,
 #if REACH_DISPATCH
 __attribute__((target("avx2"))) static std::int64_t count_avx2(
     const std::int32_t* rowlim, const std::int32_t* collim, std::int32_t n,
-    std::int32_t m) {
-    return count_in<lanes8>(rowlim, collim, n, m);
+    std::int32_t m, const std::int32_t* minus_k) {
+    return count_in<lanes8>(rowlim, collim, n, m, minus_k);
 }
 #if !defined(__SSE2__)
 __attribute__((target("sse2"))) static std::int64_t count_sse2(
     const std::int32_t* rowlim, const std::int32_t* collim, std::int32_t n,
-    std::int32_t m) {
-    return count_in<lanes4>(rowlim, collim, n, m);
+    std::int32_t m, const std::int32_t* minus_k) {
+    return count_in<lanes4>(rowlim, collim, n, m, minus_k);
 }
 #endif
 #endif
@@ -337,17 +341,23 @@ __attribute__((target("sse2"))) static std::int64_t count_sse2(
 static std::int64_t count_cells(const std::int32_t* rowlim,
                                 const std::int32_t* collim, std::int32_t n,
                                 std::int32_t m) {
+#if REACH_LANES > 0 || REACH_DISPATCH
+    static std::int32_t minus_k[REACH_BLOCK];  // -k in entry k, for lanes
+    for (std::int32_t k = 0; k < REACH_BLOCK; ++k) minus_k[k] = -k;
+#else
+    const std::int32_t* const minus_k = nullptr;  // words need none
+#endif
 #if REACH_DISPATCH
     if (__builtin_cpu_supports("avx2")) {
-        return count_avx2(rowlim, collim, n, m);
+        return count_avx2(rowlim, collim, n, m, minus_k);
     }
 #if !defined(__SSE2__)
     if (__builtin_cpu_supports("sse2")) {
-        return count_sse2(rowlim, collim, n, m);
+        return count_sse2(rowlim, collim, n, m, minus_k);
     }
 #endif
 #endif
-    return count_in<REACH_FORM>(rowlim, collim, n, m);
+    return count_in<REACH_FORM>(rowlim, collim, n, m, minus_k);
 }
 
 int main() {
