@@ -63,6 +63,19 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 #define REACH_FORM words
 #endif
 
+// The lanes' column offsets, -(b - from) for the vector at b: loaded from a
+// table, as the limits are, where the target is x86-64, else stepped. A
+// step is an add in the vector unit, whose compares bound the loop on
+// x86-64, and a register: loaded, the count took 0.92 to 0.97 of its
+// stepped time there (bench/README.md). With eight vector registers
+// (32-bit x86) g++ loaded the limits and offsets again for every row, 1.55
+// times as slow, and arm64's NEON under qemu ran 1.04 to 1.07 as long.
+#if defined(__x86_64__) && REACH_LANES > 0
+#define REACH_OFFSETS 1
+#else
+#define REACH_OFFSETS 0
+#endif
+
 // Copies picked at run time. On x86, where the target lacks AVX2, the
 // program carries count_in for AVX2 too, and on 32-bit x86 without SSE2
 // for SSE2, and asks the processor which it can run. That takes only a
@@ -179,30 +192,36 @@ REACH_KERNEL static std::int64_t count_in(
                 // and so on, and dq from - rd[q], so that "rd > b" is
                 // "nk > dq": each compare then has a varying vector (c or nk)
                 // first and a row's vector second, which may stay in memory.
-                // nk is loaded, as c is, rather than stepped: a step costs
-                // an add in the vector unit, whose compares bound the loop,
-                // and a register for the step (bench/README.md). Rows 0 and
-                // 1 share the count s01, rows 2 and 3 s23. Both keep the
-                // registers free where they are few (eight on 32-bit x86), so
-                // that c is loaded once. In lanes of 8 the loop that loads c
-                // keeps one count, s01: with
-                // two, clang++ kept two rows' vectors in memory there, and
-                // the i686 build's AVX2 copy ran slower; in lanes of 4 two
-                // ran faster under qemu-aarch64. A compare is -1 in each lane
-                // where it holds, so that subtracting it counts; a lane gains
-                // at most 4 a vector, at most (m - 1) / 4 times, within 32
-                // bits.
+                // Rows 0 and 1 share the count s01, rows 2 and 3 s23. Both
+                // keep the registers free where they are few (eight on
+                // 32-bit x86), so that c is loaded once. In lanes of 8 the
+                // loop that loads c keeps one count, s01: with two, clang++
+                // kept two rows' vectors in memory there, and the i686
+                // build's AVX2 copy ran slower; in lanes of 4 two ran faster
+                // under qemu-aarch64. A compare is -1 in each lane where it
+                // holds, so that subtracting it counts; a lane gains at most
+                // 4 a vector, at most (m - 1) / 4 times, within 32 bits.
                 constexpr std::int32_t w = sizeof(form) / sizeof(std::int32_t);
                 const form a0 = form{} + a[0], d0 = form{} + (from - rd[0]);
                 const form a1 = form{} + a[1], d1 = form{} + (from - rd[1]);
                 const form a2 = form{} + a[2], d2 = form{} + (from - rd[2]);
                 const form a3 = form{} + a[3], d3 = form{} + (from - rd[3]);
+                // nk for the vector at b, each vector in turn: loaded, or
+                // stepped (REACH_OFFSETS). A macro, not a lambda: a lambda
+                // is not built for the count's target.
+                form nk;
+                for (std::int32_t l = 0; l < w; ++l) nk[l] = w - (b - from) - l;
+#if REACH_OFFSETS
+#define REACH_NK_AT(at) REACH_COPY(&nk, minus_k + ((at)-from), sizeof nk)
+#else
+#define REACH_NK_AT(at) (nk -= w)
+#endif
                 form s01 = {}, s23 = {};
                 // Up to rowlim[1], both tests.
                 for (; b < r1_in - (w - 1); b += w) {
-                    form c, nk;
+                    form c;
                     REACH_COPY(&c, collim + b + 1, sizeof c);
-                    REACH_COPY(&nk, minus_k + (b - from), sizeof nk);
+                    REACH_NK_AT(b);
                     const form x01 =
                         ((c > a0) | (nk > d0)) + ((c > a1) | (nk > d1));
                     const form x23 =
@@ -218,9 +237,9 @@ REACH_KERNEL static std::int64_t count_in(
                     // The vector across rowlim[1]: cm is collim, 0 beyond r1,
                     // so that "cm > a" is the whole right-then-down test
                     // (a >= 1).
-                    form c, nk;
+                    form c;
                     REACH_COPY(&c, collim + b + 1, sizeof c);
-                    REACH_COPY(&nk, minus_k + (b - from), sizeof nk);
+                    REACH_NK_AT(b);
                     const form cm = c & (nk > (form{} + (from - r1)));
                     s01 -= ((cm > a0) | (nk > d0)) + ((cm > a1) | (nk > d1));
                     s23 -= ((cm > a2) | (nk > d2)) + ((cm > a3) | (nk > d3));
@@ -228,11 +247,11 @@ REACH_KERNEL static std::int64_t count_in(
                 }
                 // Beyond it, right then down cannot hold.
                 for (; b < to - (w - 1); b += w) {
-                    form nk;
-                    REACH_COPY(&nk, minus_k + (b - from), sizeof nk);
+                    REACH_NK_AT(b);
                     s01 -= (nk > d0) + (nk > d1);
                     s23 -= (nk > d2) + (nk > d3);
                 }
+#undef REACH_NK_AT
                 for (std::int32_t l = 0; l < w; ++l) {
                     count += static_cast<std::int64_t>(s01[l]) + s23[l];
                 }
@@ -341,11 +360,11 @@ __attribute__((target("sse2"))) static std::int64_t count_sse2(
 static std::int64_t count_cells(const std::int32_t* rowlim,
                                 const std::int32_t* collim, std::int32_t n,
                                 std::int32_t m) {
-#if REACH_LANES > 0 || REACH_DISPATCH
-    static std::int32_t minus_k[REACH_BLOCK];  // -k in entry k, for lanes
+#if REACH_OFFSETS
+    static std::int32_t minus_k[REACH_BLOCK];  // -k in entry k
     for (std::int32_t k = 0; k < REACH_BLOCK; ++k) minus_k[k] = -k;
 #else
-    const std::int32_t* const minus_k = nullptr;  // words need none
+    const std::int32_t* const minus_k = nullptr;  // stepped, or words
 #endif
 #if REACH_DISPATCH
     if (__builtin_cpu_supports("avx2")) {
