@@ -65,10 +65,10 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 
 // The lanes' column offsets, -(b - from) for the vector at b: loaded from a
 // table, as the limits are, where the target is x86-64, else stepped. A
-// step is an add in the vector unit, whose compares bound the loop on
-// x86-64, and a register: loaded, the count took 0.92 to 0.97 of its
-// stepped time there (bench/README.md). With eight vector registers
-// (32-bit x86) g++ loaded the limits and offsets again for every row, 1.55
+// step is one of the 17 operations that a vector gives the vector unit, and
+// takes a register: loaded, the count took 0.93 to 0.98 of its stepped time
+// on x86-64 (bench/README.md). With eight vector registers (32-bit x86),
+// g++ then loaded the limits and offsets again for every row, 1.26 to 1.55
 // times as slow, and arm64's NEON under qemu ran 1.04 to 1.07 as long.
 #if defined(__x86_64__) && REACH_LANES > 0
 #define REACH_OFFSETS 1
