@@ -154,8 +154,8 @@ static_assert(REACH_BLOCK > 0 && REACH_BLOCK % 8 == 0,
 // rowlim[1]; rd is rowlim[i] where i <= collim[1], else 0, below any b.
 // Four rows, a[q] and rd[q] for q = 0..3, share each pass over a block's
 // columns, b from `from` to below `to`.
-// In lanes, nk holds -(b - from), loaded from minus_k, which holds -k in
-// entry k; c holds collim[j], aq a[q], dq from - rd[q], and s01 and s23
+// In lanes, nk holds -(b - from), loaded from minus_k (-k in entry k) or
+// stepped; c holds collim[j], aq a[q], dq from - rd[q], and s01 and s23
 // count the hits of rows 0 and 1 and of rows 2 and 3. In words, jv holds j,
 // aq 2^31 - 1 - a[q], dq rd[q] with the lane's top bit set, and hq counts
 // row q's hits.
@@ -207,13 +207,14 @@ REACH_KERNEL static std::int64_t count_in(
                 const form a2 = form{} + a[2], d2 = form{} + (from - rd[2]);
                 const form a3 = form{} + a[3], d3 = form{} + (from - rd[3]);
                 // nk for the vector at b, each vector in turn: loaded, or
-                // stepped (REACH_OFFSETS). A macro, not a lambda: a lambda
-                // is not built for the count's target.
+                // stepped from w - l in lane l, b being `from` here
+                // (REACH_OFFSETS). A macro, not a lambda: a lambda is not
+                // built for the count's target.
                 form nk;
-                for (std::int32_t l = 0; l < w; ++l) nk[l] = w - (b - from) - l;
 #if REACH_OFFSETS
 #define REACH_NK_AT(at) REACH_COPY(&nk, minus_k + ((at)-from), sizeof nk)
 #else
+                for (std::int32_t l = 0; l < w; ++l) nk[l] = w - l;
 #define REACH_NK_AT(at) (nk -= w)
 #endif
                 form s01 = {}, s23 = {};
