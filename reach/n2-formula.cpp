@@ -591,7 +591,8 @@ int main() {
         }
         if (!had) {
             std::cerr << program << ": not enough memory for " << n
-                      << " rows and " << m << " columns\n";
+                      << (n == 1 ? " row and " : " rows and ") << m
+                      << (m == 1 ? " column\n" : " columns\n");
             return 1;
         }
     }

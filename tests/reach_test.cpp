@@ -125,10 +125,9 @@ TEST(ReachFormulaMemory, LimitsThatCannotBeHadAreAnError) {
 #endif
     Limits limits;
     limits.address_mb = 512;
-    const auto refused = [](const std::string& n, const std::string& m) {
-        return error(
-            "", n + " " + m + " 0",
-            "not enough memory for " + n + " rows and " + m + " columns");
+    const auto refused = [](const std::string& n, const std::string& m,
+                            const std::string& grid) {
+        return error("", n + " " + m + " 0", "not enough memory for " + grid);
     };
     // Where size_t is 32 bits, a vector holds at most (2^31 - 1) / 4 =
     // 536870911 limits: 536870911 rows or columns, whose n + 1 limits are
@@ -136,9 +135,12 @@ TEST(ReachFormulaMemory, LimitsThatCannotBeHadAreAnError) {
     // limits are just that many, pass that check and must fail as an
     // allocation. Under this address limit, all fail on 64-bit too.
     for (const Case& c :
-         {refused("2000000000", "2000000000"), refused("536870911", "2"),
-          refused("2", "536870911"), refused("536870910", "1"),
-          refused("1", "536870910")}) {
+         {refused("2000000000", "2000000000",
+                  "2000000000 rows and 2000000000 columns"),
+          refused("536870911", "2", "536870911 rows and 2 columns"),
+          refused("2", "536870911", "2 rows and 536870911 columns"),
+          refused("536870910", "1", "536870910 rows and 1 column"),
+          refused("1", "536870910", "1 row and 536870910 columns")}) {
         SCOPED_TRACE(c.input);
         check(formula, c, limits);
     }
