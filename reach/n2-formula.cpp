@@ -13,6 +13,7 @@
 //   or (i <= collim[1] and rowlim[i] >= j)   down, then right.
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 // A C library that keeps the system's own error code beside errno
@@ -34,13 +35,15 @@
 #include <type_traits>
 #include <vector>
 
-// The form the target itself counts in: REACH_LANES is the number of
-// 32-bit lanes in its vectors, 8 (AVX2) or 4 (SSE2, NEON), or 0 where it
-// counts in plain words (two lanes to a 64-bit word, one to a 32-bit
-// word). Lanes need the vector extension of g++ and clang++, and a vector
-// unit: without one they become slow scalar code.
+// The widest form the target itself counts in: REACH_LANES is the number
+// of 32-bit lanes in its vectors, 16 (AVX-512F), 8 (AVX2) or 4 (SSE2,
+// NEON), or 0 where it counts in plain words (two lanes to a 64-bit word,
+// one to a 32-bit word). Lanes need the vector extension of g++ and
+// clang++, and a vector unit: without one they become slow scalar code.
 #if !defined(__GNUC__) || defined(REACH_PLAIN_LOOP)
 #define REACH_LANES 0
+#elif defined(__AVX512F__) && defined(__x86_64__)
+#define REACH_LANES 16
 #elif defined(__AVX2__)
 #define REACH_LANES 8
 #elif defined(__SSE2__) || defined(__ARM_NEON)
@@ -52,10 +55,11 @@
 // The forms, as types that count_in takes.
 struct words {};
 #if defined(__GNUC__)
+typedef std::int32_t lanes16 __attribute__((vector_size(64)));
 typedef std::int32_t lanes8 __attribute__((vector_size(32)));
 typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 #endif
-#if REACH_LANES == 8
+#if REACH_LANES >= 8
 #define REACH_FORM lanes8
 #elif REACH_LANES == 4
 #define REACH_FORM lanes4
@@ -65,11 +69,9 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 
 // The lanes' column offsets, -(b - from) for the vector at b: loaded from a
 // table, as the limits are, where the target is x86-64, else stepped. A
-// step is one of the 17 operations that a vector gives the vector unit, and
-// takes a register: loaded, the count took 0.93 to 0.98 of its stepped time
-// on x86-64 (bench/README.md). With eight vector registers (32-bit x86),
-// g++ then loaded the limits and offsets again for every row, 1.26 to 1.55
-// times as slow, and arm64's NEON under qemu ran 1.04 to 1.07 as long.
+// step takes an operation and a register; where the registers are few
+// (eight, on 32-bit x86) the table was slower, and under qemu-aarch64 too
+// (bench/README.md, "Where the count's loop falls").
 #if defined(__x86_64__) && REACH_LANES > 0
 #define REACH_OFFSETS 1
 #else
@@ -77,54 +79,80 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 #endif
 
 // Copies picked at run time. On x86, where the target lacks AVX2, the
-// program carries count_in for AVX2 too, and on 32-bit x86 without SSE2
-// for SSE2, and asks the processor which it can run. That takes only a
-// compiler with target attributes and __builtin_cpu_supports: no loader
-// support, so it holds on Windows and in static links alike.
+// program carries count_in for AVX2 too, on 32-bit x86 without SSE2 for
+// SSE2, and on x86-64 without AVX-512F for AVX-512F, and asks the
+// processor which it can run. That takes only a compiler with target
+// attributes and __builtin_cpu_supports: no loader support, so it holds on
+// Windows and in static links alike.
 #if defined(__has_attribute) && defined(__has_builtin)
 #if __has_attribute(target) && __has_builtin(__builtin_cpu_supports)
 #define REACH_HAS_TARGET
 #endif
 #endif
 #if defined(CPU_DISPATCH) && defined(REACH_HAS_TARGET) && \
-    !defined(REACH_PLAIN_LOOP) && REACH_LANES < 8 &&      \
+    !defined(REACH_PLAIN_LOOP) && REACH_LANES < 16 &&     \
     (defined(__x86_64__) || defined(__i386__))
 #define REACH_DISPATCH 1
 #else
 #define REACH_DISPATCH 0
 #endif
 
-// What count_in is built as.
-// - With copies, inline into each, so that each compiles it for its unit.
-// - Where the target itself has AVX2 (-march=native, -mavx2), out of line
-//   and scheduled as for any x86-64, as the portable build's AVX2 copy is:
-//   tuned for the machine (an AMD EPYC, Zen 3 and one with AVX-512), g++
-//   reloaded a vector each pass and clang++ unrolled the loop three times,
-//   and both were slower than that copy. It is out of line since code
-//   inlined into main is compiled for main's target.
-// - Where the target has AVX-512, g++ and clang++ compare lanes into mask
-//   registers, slower than AVX2's compares, so such a build also keeps
-//   count_in to AVX2.
-// The compilers spell that tuning differently: clang++ 14 knows no
-// "generic", and g++ deprecates "x86-64"; an unknown name would drop the
-// whole attribute.
-#if defined(__clang__)
-#define REACH_AVX2_ONLY "no-avx512f,tune=x86-64"
+// The copies a build carries beside the target's own form: for AVX2 where
+// it can pick it or the target has it, and for AVX-512F likewise on x86-64,
+// unless the build leaves that out (REACH_AVX512_OFF).
+#if (REACH_DISPATCH && REACH_LANES < 8) || \
+    (REACH_LANES >= 8 && defined(REACH_HAS_TARGET))
+#define REACH_AVX2 1
 #else
-#define REACH_AVX2_ONLY "no-avx512f,tune=generic"
+#define REACH_AVX2 0
 #endif
-#if REACH_DISPATCH
-#define REACH_KERNEL __attribute__((always_inline)) inline
-#elif REACH_LANES == 8 && defined(REACH_HAS_TARGET)
-#define REACH_KERNEL __attribute__((target(REACH_AVX2_ONLY), noinline))
+#if ((REACH_DISPATCH && defined(__x86_64__)) || REACH_LANES == 16) && \
+    defined(REACH_HAS_TARGET) && !defined(REACH_AVX512_OFF)
+#define REACH_AVX512 1
 #else
-#define REACH_KERNEL
+#define REACH_AVX512 0
+#endif
+
+// What the copies are built for. Where the target itself has AVX2, its
+// AVX2 copy is kept to AVX2 and scheduled as for any x86-64, as the
+// portable build's copy is, and so is its AVX-512F copy where it has that
+// too (bench/README.md, "Where the count's loop falls"). The compilers
+// spell that tuning differently: clang++ 14 knows no "generic", and g++ 12
+// deprecates "x86-64"; clang++ ignores an attribute with a name it does
+// not know, and g++ stops at it.
+#if defined(__clang__)
+#define REACH_TUNE "tune=x86-64"
+#else
+#define REACH_TUNE "tune=generic"
+#endif
+#if REACH_LANES >= 8
+#define REACH_AVX2_TARGET "avx2,no-avx512f," REACH_TUNE
+#else
+#define REACH_AVX2_TARGET "avx2"
+#endif
+#if REACH_LANES == 16
+#define REACH_AVX512_TARGET "avx512f," REACH_TUNE
+#else
+#define REACH_AVX512_TARGET "avx512f"
+#endif
+
+// count_in is inlined into each copy, so that each compiles it for its own
+// unit. Where the target has AVX2, count_in is built as its AVX2 copy is:
+// an AVX2 copy cannot take in code built for more, and an AVX-512F copy
+// can take in that.
+#if defined(__GNUC__) && REACH_LANES >= 8 && defined(REACH_HAS_TARGET)
+#define REACH_KERNEL \
+    __attribute__((always_inline, target(REACH_AVX2_TARGET))) inline
+#elif defined(__GNUC__)
+#define REACH_KERNEL __attribute__((always_inline)) inline
+#else
+#define REACH_KERNEL inline
 #endif
 
 // count_in loads through the compiler's own memcpy where there is one:
 // with _FORTIFY_SOURCE, g++ refuses to inline glibc's memcpy, which is
-// built for the file's target and must be inlined, into the count that a
-// target with AVX2 builds with a target attribute of its own.
+// built for the file's target and must be inlined, into the copies that
+// are built with a target attribute of their own.
 #if defined(__GNUC__)
 #define REACH_COPY __builtin_memcpy
 #else
@@ -132,22 +160,28 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 #endif
 
 // Columns are counted in blocks of REACH_BLOCK, every row over one block
-// before the next block. A pass of four rows reads the limits of its
-// columns, 4 bytes each: over whole rows, rows of 2^24 columns read them
-// from memory at half the rate of rows of 2^16, whose limits stay in the
-// cache (bench/README.md). On that machine (512 KB of L2 cache a core),
-// blocks of 4096 to 65536 columns all counted rows of 2^16 to 2^26
-// columns alike. 16384 columns take 64 KB of limits, a quarter of an L2
-// cache half that size, and spread the set-up of a pass over 2048
-// vectors of 8 lanes.
+// before the next block, so that the limits a block reads, 4 bytes a
+// column, stay in the cache however long the rows are. 16384 columns take
+// 64 KB, and rows of 2^16 to 2^26 columns count alike (bench/README.md,
+// "The rate by row length").
 #ifndef REACH_BLOCK
 #define REACH_BLOCK 16384
 #endif
-static_assert(REACH_BLOCK > 0 && REACH_BLOCK % 8 == 0,
+static_assert(REACH_BLOCK > 0 && REACH_BLOCK % 16 == 0,
               "a block is whole vectors and words of every form");
 
-// The cells of an n x m grid reached in two moves or fewer, n, m >= 1,
-// counted in the form `form`: vector lanes of that type, or words.
+// A rectangle of cells, as count_in takes it: rows a + 1 for a from top to
+// below bottom, columns b + 1 for b from left to below right (1 <= top <=
+// bottom <= n, 1 <= left <= right <= m).
+struct cells {
+    std::int32_t top;
+    std::int32_t bottom;
+    std::int32_t left;
+    std::int32_t right;
+};
+
+// The cells of `at` reached in two moves, on a grid of n rows, counted in
+// the form `form`: vector lanes of that type, or words.
 //
 // Names: a cell lies in row i = a + 1 and column j = b + 1, so that
 // "limit >= i" is "limit > a", the form vector compares take. r1 is
@@ -155,33 +189,34 @@ static_assert(REACH_BLOCK > 0 && REACH_BLOCK % 8 == 0,
 // Four rows, a[q] and rd[q] for q = 0..3, share each pass over a block's
 // columns, b from `from` to below `to`.
 // In lanes, nk holds -(b - from), loaded from minus_k (-k in entry k) or
-// stepped; c holds collim[j], aq a[q], dq from - rd[q], and s01 and s23
-// count the hits of rows 0 and 1 and of rows 2 and 3. In words, jv holds j,
-// aq 2^31 - 1 - a[q], dq rd[q] with the lane's top bit set, and hq counts
-// row q's hits.
+// stepped; c holds collim[j], aq a[q] and dq from - rd[q], and s01 and s23
+// count the hits of rows 0 and 1 and of rows 2 and 3 (lanes of 16: see
+// hits_in16). In words, jv holds j, aq 2^31 - 1 -
+// a[q], dq rd[q] with the lane's top bit set, and hq counts row q's hits.
 template <typename form>
 REACH_KERNEL static std::int64_t count_in(
     const std::int32_t* rowlim, const std::int32_t* collim, std::int32_t n,
-    std::int32_t m, [[maybe_unused]] const std::int32_t* minus_k) {
+    const cells& at, [[maybe_unused]] const std::int32_t* minus_k) {
     const std::int32_t r1 = rowlim[1];
     const std::int32_t c1 = collim[1];
-    // Row 1 and column 1, one move each.
-    std::int64_t count = static_cast<std::int64_t>(r1) + c1 - 2;
+    std::int64_t count = 0;
 
-    for (std::int64_t block = 1; block < m; block += REACH_BLOCK) {
+    for (std::int64_t block = at.left; block < at.right; block += REACH_BLOCK) {
         const auto from = static_cast<std::int32_t>(block);
         const auto to = static_cast<std::int32_t>(
-            block + REACH_BLOCK < m ? block + REACH_BLOCK : m);
+            block + REACH_BLOCK < at.right ? block + REACH_BLOCK : at.right);
         // Right then down holds for columns up to r1 only.
         const std::int32_t r1_in = r1 < to ? r1 : to;
-        for (std::int64_t pass = 1; pass < n; pass += 4) {
+        for (std::int64_t pass = at.top; pass < at.bottom; pass += 4) {
             // A row past the last, a = n, reaches nothing: every limit is at
             // most n, and its rd is 0. A row adds at most m - 1.
             std::int32_t a[4];
             std::int32_t rd[4];
             std::int32_t row[4] = {0, 0, 0, 0};
             for (int q = 0; q < 4; ++q) {
-                a[q] = pass + q < n ? static_cast<std::int32_t>(pass + q) : n;
+                a[q] = pass + q < at.bottom
+                           ? static_cast<std::int32_t>(pass + q)
+                           : n;
                 rd[q] = a[q] < c1 ? rowlim[a[q] + 1] : 0;
             }
             std::int32_t b = from;
@@ -192,24 +227,24 @@ REACH_KERNEL static std::int64_t count_in(
                 // and so on, and dq from - rd[q], so that "rd > b" is
                 // "nk > dq": each compare then has a varying vector (c or nk)
                 // first and a row's vector second, which may stay in memory.
-                // Rows 0 and 1 share the count s01, rows 2 and 3 s23. Both
-                // keep the registers free where they are few (eight on
-                // 32-bit x86), so that c is loaded once. In lanes of 8 the
-                // loop that loads c keeps one count, s01: with two, clang++
-                // kept two rows' vectors in memory there, and the i686
-                // build's AVX2 copy ran slower; in lanes of 4 two ran faster
-                // under qemu-aarch64. A compare is -1 in each lane where it
-                // holds, so that subtracting it counts; a lane gains at most
-                // 4 a vector, at most (m - 1) / 4 times, within 32 bits.
+                // A test is -1 in each lane where it holds: a compare, or in
+                // lanes of 16 the sign of a difference, shifted across the
+                // lane. Those are AVX-512's, whose compares write mask
+                // registers, and a count through them took up to twice as
+                // long (bench/README.md, "Lanes of 16"). No difference leaves
+                // 32 bits: a - collim lies in 1 - n..n, dq - nk is b - rd[q]
+                // in 1 - m..m - 1, and r1v - nk is b - rowlim[1].
                 constexpr std::int32_t w = sizeof(form) / sizeof(std::int32_t);
+                constexpr bool signs = w == 16;
                 const form a0 = form{} + a[0], d0 = form{} + (from - rd[0]);
                 const form a1 = form{} + a[1], d1 = form{} + (from - rd[1]);
                 const form a2 = form{} + a[2], d2 = form{} + (from - rd[2]);
                 const form a3 = form{} + a[3], d3 = form{} + (from - rd[3]);
+                const form r1v = form{} + (from - r1);
                 // nk for the vector at b, each vector in turn: loaded, or
                 // stepped from w - l in lane l, b being `from` here
-                // (REACH_OFFSETS). A macro, not a lambda: a lambda is not
-                // built for the count's target.
+                // (REACH_OFFSETS). Macros, not lambdas: a lambda is not
+                // built for the copy's target.
                 form nk;
 #if REACH_OFFSETS
 #define REACH_NK_AT(at) REACH_COPY(&nk, minus_k + ((at)-from), sizeof nk)
@@ -217,21 +252,49 @@ REACH_KERNEL static std::int64_t count_in(
                 for (std::int32_t l = 0; l < w; ++l) nk[l] = w - l;
 #define REACH_NK_AT(at) (nk -= w)
 #endif
-                form s01 = {}, s23 = {};
+                // Each row has a count of its own, sq, so that no row's hits
+                // wait on another's: a compiler may subtract a sum of rows
+                // from one count term by term, one after another. Where the
+                // vector registers are eight (32-bit x86), four counts leave
+                // too few for the rows' vectors: there rows 0 and 1 share s0
+                // and rows 2 and 3 s2, and in lanes of 8 all four share s0,
+                // which g++ subtracts as one sum (bench/README.md, "Counts a
+                // pass"). A lane gains at most 4 a vector, at most
+                // REACH_BLOCK / 4 times.
+#if defined(__i386__)
+                constexpr int counts = w == 8 ? 1 : 2;
+#else
+                constexpr int counts = 4;
+#endif
+                form s0 = {}, s1 = {}, s2 = {}, s3 = {};
+#define REACH_ADD(h0, h1, h2, h3)                \
+    do {                                         \
+        if constexpr (counts == 4) {             \
+            s0 -= h0;                            \
+            s1 -= h1;                            \
+            s2 -= h2;                            \
+            s3 -= h3;                            \
+        } else if constexpr (counts == 2) {      \
+            s0 -= (h0) + (h1);                   \
+            s2 -= (h2) + (h3);                   \
+        } else {                                 \
+            s0 -= ((h0) + (h1)) + ((h2) + (h3)); \
+        }                                        \
+    } while (0)
                 // Up to rowlim[1], both tests.
                 for (; b < r1_in - (w - 1); b += w) {
                     form c;
                     REACH_COPY(&c, collim + b + 1, sizeof c);
                     REACH_NK_AT(b);
-                    const form x01 =
-                        ((c > a0) | (nk > d0)) + ((c > a1) | (nk > d1));
-                    const form x23 =
-                        ((c > a2) | (nk > d2)) + ((c > a3) | (nk > d3));
-                    if constexpr (w == 8) {
-                        s01 -= x01 + x23;
+                    if constexpr (signs) {
+                        REACH_ADD((((a0 - c) | (d0 - nk)) >> 31),
+                                  (((a1 - c) | (d1 - nk)) >> 31),
+                                  (((a2 - c) | (d2 - nk)) >> 31),
+                                  (((a3 - c) | (d3 - nk)) >> 31));
                     } else {
-                        s01 -= x01;
-                        s23 -= x23;
+                        REACH_ADD(
+                            ((c > a0) | (nk > d0)), ((c > a1) | (nk > d1)),
+                            ((c > a2) | (nk > d2)), ((c > a3) | (nk > d3)));
                     }
                 }
                 if (b < r1 && b < to - (w - 1)) {
@@ -241,28 +304,41 @@ REACH_KERNEL static std::int64_t count_in(
                     form c;
                     REACH_COPY(&c, collim + b + 1, sizeof c);
                     REACH_NK_AT(b);
-                    const form cm = c & (nk > (form{} + (from - r1)));
-                    s01 -= ((cm > a0) | (nk > d0)) + ((cm > a1) | (nk > d1));
-                    s23 -= ((cm > a2) | (nk > d2)) + ((cm > a3) | (nk > d3));
+                    const form cm = c & ((r1v - nk) >> 31);
+                    if constexpr (signs) {
+                        REACH_ADD((((a0 - cm) | (d0 - nk)) >> 31),
+                                  (((a1 - cm) | (d1 - nk)) >> 31),
+                                  (((a2 - cm) | (d2 - nk)) >> 31),
+                                  (((a3 - cm) | (d3 - nk)) >> 31));
+                    } else {
+                        REACH_ADD(
+                            ((cm > a0) | (nk > d0)), ((cm > a1) | (nk > d1)),
+                            ((cm > a2) | (nk > d2)), ((cm > a3) | (nk > d3)));
+                    }
                     b += w;
                 }
                 // Beyond it, right then down cannot hold.
                 for (; b < to - (w - 1); b += w) {
                     REACH_NK_AT(b);
-                    s01 -= (nk > d0) + (nk > d1);
-                    s23 -= (nk > d2) + (nk > d3);
+                    if constexpr (signs) {
+                        REACH_ADD(((d0 - nk) >> 31), ((d1 - nk) >> 31),
+                                  ((d2 - nk) >> 31), ((d3 - nk) >> 31));
+                    } else {
+                        REACH_ADD((nk > d0), (nk > d1), (nk > d2), (nk > d3));
+                    }
                 }
+#undef REACH_ADD
+                const form all = (s0 + s1) + (s2 + s3);
+                for (std::int32_t l = 0; l < w; ++l) count += all[l];
 #undef REACH_NK_AT
-                for (std::int32_t l = 0; l < w; ++l) {
-                    count += static_cast<std::int64_t>(s01[l]) + s23[l];
-                }
             } else {
                 // The word loop: 32-bit lanes in a plain integer, two where
-                // 64-bit arithmetic is native. For x, y in 0..2^31 - 1 the top
-                // bit of (x + 2^31) - y is "x >= y", and that of
+                // pointers are 64 bits wide (UINTPTR_MAX), taken as the sign
+                // of native 64-bit arithmetic. For x, y in 0..2^31 - 1 the
+                // top bit of (x + 2^31) - y is "x >= y", and that of
                 // x + (2^31 - 1 - y) is "x > y", with no carry or borrow
-                // between lanes. lo has a 1 in the low bit of each lane, hi in
-                // the top bit.
+                // between lanes. lo has a 1 in the low bit of each lane, hi
+                // in the top bit.
 #if UINTPTR_MAX > 0xFFFFFFFFu
                 typedef std::uint64_t word;
 #else
@@ -342,42 +418,148 @@ REACH_KERNEL static std::int64_t count_in(
 }
 #undef REACH_COPY
 
-#if REACH_DISPATCH
-__attribute__((target("avx2"))) static std::int64_t count_avx2(
-    const std::int32_t* rowlim, const std::int32_t* collim, std::int32_t n,
-    std::int32_t m, const std::int32_t* minus_k) {
-    return count_in<lanes8>(rowlim, collim, n, m, minus_k);
-}
-#if !defined(__SSE2__)
-__attribute__((target("sse2"))) static std::int64_t count_sse2(
-    const std::int32_t* rowlim, const std::int32_t* collim, std::int32_t n,
-    std::int32_t m, const std::int32_t* minus_k) {
-    return count_in<lanes4>(rowlim, collim, n, m, minus_k);
+// The copies, each count_in built for one unit (REACH_AVX2_TARGET and
+// REACH_AVX512_TARGET), out of line so that each keeps its own target.
+typedef std::int64_t (*copy)(const std::int32_t* rowlim,
+                             const std::int32_t* collim, std::int32_t n,
+                             const cells& at, const std::int32_t* minus_k);
+#if REACH_AVX512
+__attribute__((target(REACH_AVX512_TARGET), noinline)) static std::int64_t
+count_avx512(const std::int32_t* rowlim, const std::int32_t* collim,
+             std::int32_t n, const cells& at, const std::int32_t* minus_k) {
+    return count_in<lanes16>(rowlim, collim, n, at, minus_k);
 }
 #endif
+#if REACH_AVX2
+__attribute__((target(REACH_AVX2_TARGET), noinline)) static std::int64_t
+count_avx2(const std::int32_t* rowlim, const std::int32_t* collim,
+           std::int32_t n, const cells& at, const std::int32_t* minus_k) {
+    return count_in<lanes8>(rowlim, collim, n, at, minus_k);
+}
+#endif
+#if REACH_DISPATCH && !defined(__SSE2__)
+__attribute__((target("sse2"), noinline)) static std::int64_t count_sse2(
+    const std::int32_t* rowlim, const std::int32_t* collim, std::int32_t n,
+    const cells& at, const std::int32_t* minus_k) {
+    return count_in<lanes4>(rowlim, collim, n, at, minus_k);
+}
+#endif
+#if REACH_LANES < 8 || !REACH_AVX2
+static std::int64_t count_own(const std::int32_t* rowlim,
+                              const std::int32_t* collim, std::int32_t n,
+                              const cells& at, const std::int32_t* minus_k) {
+    return count_in<REACH_FORM>(rowlim, collim, n, at, minus_k);
+}
 #endif
 
-// count_in in the widest form that the processor runs.
+// Where a processor has AVX-512F, lanes of 16 may still count slower than
+// lanes of 8: some run a 512-bit operation in two halves, or have fewer
+// units for compares into mask registers. So both are timed once on the
+// first rows, in tiles of about REACH_TRIAL cells each, in the order
+// 8, 16, 16, 8, 8, 16, and the faster of each one's fastest tile counts
+// the rest. A grid below 64 tiles, or with too few columns for a tile of
+// whole vectors, counts in lanes of 8: there the choice would cost more
+// than it saves. Either way every cell is counted once, and the count is
+// the same.
+#ifndef REACH_TRIAL
+#define REACH_TRIAL 4194304
+#endif
+static_assert(REACH_TRIAL > 0 && REACH_TRIAL <= (1 << 24),
+              "a trial tile is 1 to 2^24 cells");
+
+#if REACH_AVX512 && !defined(REACH_AVX512_ON)
+static std::int64_t count_timed(copy narrow, copy wide,
+                                const std::int32_t* rowlim,
+                                const std::int32_t* collim, std::int32_t n,
+                                std::int32_t m, const std::int32_t* minus_k) {
+    const cells all = {1, n, 1, m};
+    constexpr std::int64_t tile = REACH_TRIAL;
+    constexpr int tiles = 6;
+    const std::int64_t rows = n - 1;
+    const std::int64_t cols = m - 1;
+    const auto whole = [](std::int64_t v, std::int64_t of) {  // rounded up
+        return (v + of - 1) / of * of;
+    };
+    // w columns a tile, at most a block, and h rows, a whole number of
+    // passes; more columns where the rows are few.
+    const std::int64_t most = cols / tiles / 16 * 16;
+    std::int64_t w = most < REACH_BLOCK ? most : REACH_BLOCK;
+    if (rows * cols < 64 * tile || w == 0)
+        return narrow(rowlim, collim, n, all, minus_k);
+    std::int64_t h = whole((tile + w - 1) / w, 4);
+    if (h > rows) h = rows;
+    if (h * w < tile) {
+        const std::int64_t wider = whole((tile + h - 1) / h, 16);
+        w = wider < most ? wider : most;
+    }
+    using clock = std::chrono::steady_clock;
+    std::int64_t count = 0;
+    clock::duration best[2] = {clock::duration::max(), clock::duration::max()};
+    for (int t = 0; t < tiles; ++t) {
+        const int which = (t + 1) / 2 % 2;  // 0, 1, 1, 0, 0, 1
+        const cells part = {1, static_cast<std::int32_t>(1 + h),
+                            static_cast<std::int32_t>(1 + t * w),
+                            static_cast<std::int32_t>(1 + (t + 1) * w)};
+        const clock::time_point start = clock::now();
+        count += (which == 0 ? narrow : wide)(rowlim, collim, n, part, minus_k);
+        const clock::duration took = clock::now() - start;
+        if (took < best[which]) best[which] = took;
+    }
+    const copy faster = best[1] < best[0] ? wide : narrow;
+    const cells right = {1, static_cast<std::int32_t>(1 + h),
+                         static_cast<std::int32_t>(1 + tiles * w), m};
+    const cells below = {static_cast<std::int32_t>(1 + h), n, 1, m};
+    return count + faster(rowlim, collim, n, right, minus_k) +
+           faster(rowlim, collim, n, below, minus_k);
+}
+#endif
+
+// The cells reached in two moves or fewer, n, m >= 1: one move along row 1
+// or column 1, then count_in in the widest form that the processor runs
+// and, where AVX-512F is a choice, the faster.
 static std::int64_t count_cells(const std::int32_t* rowlim,
                                 const std::int32_t* collim, std::int32_t n,
                                 std::int32_t m) {
+    const std::int64_t moves =
+        static_cast<std::int64_t>(rowlim[1]) + collim[1] - 2;
+    const cells all = {1, n, 1, m};
 #if REACH_OFFSETS
     static std::int32_t minus_k[REACH_BLOCK];  // -k in entry k
     for (std::int32_t k = 0; k < REACH_BLOCK; ++k) minus_k[k] = -k;
 #else
     const std::int32_t* const minus_k = nullptr;  // stepped, or words
 #endif
-#if REACH_DISPATCH
+#if REACH_LANES >= 8 && REACH_AVX2
+    copy narrow = count_avx2;
+#else
+    copy narrow = count_own;
+#endif
+#if REACH_DISPATCH && REACH_LANES < 8
     if (__builtin_cpu_supports("avx2")) {
-        return count_avx2(rowlim, collim, n, m, minus_k);
+        narrow = count_avx2;
     }
 #if !defined(__SSE2__)
-    if (__builtin_cpu_supports("sse2")) {
-        return count_sse2(rowlim, collim, n, m, minus_k);
+    else if (__builtin_cpu_supports("sse2")) {
+        narrow = count_sse2;
     }
 #endif
 #endif
-    return count_in<REACH_FORM>(rowlim, collim, n, m, minus_k);
+#if REACH_AVX512
+#if REACH_LANES == 16
+    constexpr bool avx512 = true;
+#else
+    const bool avx512 = __builtin_cpu_supports("avx512f");
+#endif
+    if (avx512) {
+#if defined(REACH_AVX512_ON)
+        return moves + count_avx512(rowlim, collim, n, all, minus_k);
+#else
+        return moves +
+               count_timed(narrow, count_avx512, rowlim, collim, n, m, minus_k);
+#endif
+    }
+#endif
+    return moves + narrow(rowlim, collim, n, all, minus_k);
 }
 
 int main() {

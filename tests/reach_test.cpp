@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -341,6 +342,51 @@ TEST(ReachFormulaBlocks, GridsAcrossTheEdgesOfBlocksMatchTheReachRule) {
                 check(formula, answer("", input,
                                       std::to_string(flag_oracle(n, m, used))));
             }
+        }
+    }
+}
+
+// reach-formula times its forms once, on tiles of REACH_TRIAL cells in the
+// first rows of a grid of 64 tiles or more with 96 columns or more to cut
+// them from, and counts the rest in the faster. Square, tall and wide grids
+// just past that size, counted in tiles wherever a processor has the
+// forms: the counts must add up to the whole grid's, however the tiles
+// fall. With only (1, r1 + 1) and (c1 + 1, 1) used, every cell is reached
+// but those below row c1 and right of column r1.
+TEST(ReachFormulaTrial, GridsCountedInTilesMatchTheReachRule) {
+    const long long tiles = 64LL * REACH_TRIAL;
+    long long side = 98;
+    while ((side - 1) * (side - 1) < tiles) side += side / 2;
+    const std::pair<long long, long long> shapes[] = {
+        {side, side},
+        {tiles / 96 + 2, 97},
+        {17, std::max(tiles / 16 + 2, 98LL)}};
+    for (const auto& [n, m] : shapes) {
+        for (const auto& [r1, c1] : {std::pair<long long, long long>{m, n},
+                                     {m / 2, n / 3},
+                                     {7, n - 1},
+                                     {m - 1, std::min(5LL, n)}}) {
+            std::string pairs;
+            int k = 0;
+            if (r1 < m) pairs += " 1 " + std::to_string(r1 + 1), ++k;
+            if (c1 < n) pairs += " " + std::to_string(c1 + 1) + " 1", ++k;
+            const long long reached =
+                (r1 - 1) + (c1 - 1) + (n - 1) * (m - 1) - (n - c1) * (m - r1);
+            const std::string input = std::to_string(n) + " " +
+                                      std::to_string(m) + " " +
+                                      std::to_string(k) + pairs;
+            SCOPED_TRACE(input);
+            check(formula, answer("", input, std::to_string(reached)));
+        }
+    }
+    // Where the tiles are small, random grids of that size against the
+    // reach rule itself.
+    if (tiles <= 4096) {
+        Random pick(REACH_TRIAL);
+        for (int round = 0; round < 20; ++round) {
+            const int m = pick(97, 140);
+            const int n = pick(2, 4) * static_cast<int>(tiles / 96 + 2);
+            check_grid(formula, pick, n, m, n * m / 20);
         }
     }
 }
