@@ -80,7 +80,8 @@ done
 flags=$(grep -m1 '^flags' /proc/cpuinfo)
 has() { grep -qw "$1" <<<"$flags" && echo "$1" || echo "no $1"; }
 cache() { lscpu | sed -n "s/^$1 cache: *//p"; }
-echo "Cell tests a nanosecond, of the median and (in brackets) the fastest of $runs runs, $(date +%F), on an $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1) ($(has avx2), $(has avx512f); L2 cache $(cache L2), L3 $(cache L3)), $(g++ --version | head -1):"
+cpuinfo() { sed -n "s/^$1[[:space:]]*: //p" /proc/cpuinfo | head -1; }
+echo "Cell tests a nanosecond, of the median and (in brackets) the fastest of $runs runs, $(date +%F), on an $(cpuinfo 'model name') of family $(cpuinfo 'cpu family'), model $(cpuinfo model) ($(has avx2), $(has avx512f); L2 cache $(cache L2), L3 $(cache L3)), $(g++ --version | head -1), $(clang++ --version | head -1):"
 echo
 header="| columns m | rows n |"
 rule="|---:|---:|"

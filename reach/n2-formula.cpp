@@ -445,9 +445,12 @@ __attribute__((target("sse2"), noinline)) static std::int64_t count_sse2(
 }
 #endif
 #if REACH_LANES < 8 || !REACH_AVX2
-static std::int64_t count_own(const std::int32_t* rowlim,
-                              const std::int32_t* collim, std::int32_t n,
-                              const cells& at, const std::int32_t* minus_k) {
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+static std::int64_t
+count_own(const std::int32_t* rowlim, const std::int32_t* collim,
+          std::int32_t n, const cells& at, const std::int32_t* minus_k) {
     return count_in<REACH_FORM>(rowlim, collim, n, at, minus_k);
 }
 #endif
