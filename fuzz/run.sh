@@ -6,7 +6,11 @@
 # SECONDS per program (default 60); all four programs unless named. Builds
 # instrumented binaries with undefined behaviour and vector bounds checks
 # turned into traps, seeds each corpus from the test tables, fuzzes, and
-# fails if any crash or hang was found. Findings stay in build/fuzz/out.
+# fails on any crash. An input that afl-fuzz timed out (a hang) fails it
+# too, unless, run again alone for up to 30 s, it ends with status 0 or 1,
+# an answer or a clean error, or it is a reach-formula grid of more than
+# 2^31 cell tests: those are listed and let pass. Findings stay in
+# build/fuzz/out.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -83,8 +87,10 @@ for p in "${programs[@]}"; do
     echo "$p: $crashes crashing inputs in $out/default/crashes"
     failed=1
   fi
-  # A hang must still be running after a generous second chance; reach-formula
-  # tests every cell, so a grid of more than 2^31 cell tests is long by design.
+  # A hang that ends as the programs end, with an answer or a clean error,
+  # when given 30 s is slow, not stuck; reach-formula tests every cell, so
+  # a grid of more than 2^31 cell tests is long by design and not run again.
+  # The run again is without afl-fuzz's limit of 1 GB.
   for f in "$out"/default/hangs/id:*; do
     [ -e "$f" ] || continue
     if [ "$p" = reach-formula ] && grid=$(long_grid "$f"); then
