@@ -147,14 +147,17 @@ TEST(ReachFormulaMemory, LimitsThatCannotBeHadAreAnError) {
     }
 }
 
-// The largest sides, whose limits take 8 GB: the rows past the last of a
-// pass and the columns up to m must not wrap at 2^31. Run alone (see
-// CMakeLists.txt), and skipped where the limits cannot be had.
+// The largest sides, whose limits take 8 GiB (2^31 of 4 bytes): the rows
+// past the last of a pass and the columns up to m must not wrap at 2^31.
+// One column tests no cell, so the tallest grid is counted with two too,
+// where a last pass's rows past the last would pass 2^31 - 1. Run alone
+// (see CMakeLists.txt), and skipped where the limits cannot be had.
 TEST(ReachFormulaLargestSides, CountEveryCell) {
 #ifdef NO_ADDRESS_LIMIT
-    GTEST_SKIP() << "8 GB under the sanitizers, an emulator or wine: too slow";
+    GTEST_SKIP() << "8 GiB under the sanitizers, an emulator or wine: too slow";
 #endif
     for (const Case& c : {answer("", "2147483647 1 0", "2147483646"),
+                          answer("", "2147483647 2 0", "4294967293"),
                           answer("", "2 2147483647 0", "4294967293")}) {
         SCOPED_TRACE(c.input);
         const Result r = run(formula, c.input);
