@@ -2,12 +2,14 @@
 # What the compilers made of reach-formula's count: for each build of
 # bench/builds.sh tagged "loops" and each copy of the count in it
 # (count_avx512, count_avx2, count_sse2, count_own), the loop that tests
-# both ways up to rowlim[1], taken as the copy's innermost loop with the
-# most instructions. It prints the loop's instructions, its loads, its
+# both ways up to rowlim[1], taken as the shortest innermost loop with
+# four ors and eight compares or four shifts in the copy's widest
+# registers. It prints
+# those registers, the loop's instructions, its memory operands, its
 # compares (into vectors or into mask registers) and its shifts, and the
-# longest chain through one register: the most instructions of one pass
-# of the loop that each add to or subtract from the same register, every
-# one waiting on the one before.
+# longest chain through one register that the loop carries: the most
+# instructions of one pass of the loop that each add to or subtract from
+# the same such register, every one waiting on the one before.
 #
 #   bench/loops.sh
 #
@@ -18,8 +20,8 @@ work=$root/build/loops
 # shellcheck source=bench/builds.sh
 . "$root/bench/builds.sh"
 
-echo "| build | copy | instructions | loads | compares | shifts | longest chain |"
-echo "|---|---|---:|---:|---:|---:|---:|"
+echo "| build | copy | registers | instructions | memory operands | compares | shifts | longest chain |"
+echo "|---|---|---|---:|---:|---:|---:|---:|"
 while read -r b; do
   dir=$work/$(field "$b" 1)
   echo "building $(field "$b" 1)" >&2
@@ -56,24 +58,45 @@ for copy in copies:
                 for x in body[:-1])
             if inner:
                 loops.append(body)
-    if not loops:
+    def width(body):
+        text = " ".join(r for _, _, r in body)
+        return next((w for w in ("zmm", "ymm", "xmm") if "%" + w in text), "")
+    def compares(body):
+        return sum("cmp" in op and ("mm" in r or "%k" in r) for _, op, r in body)
+    def shifts(body):
+        return sum(op.startswith(("vpsra", "vpsrl", "psra", "psrl", "shr", "sar"))
+                   for _, op, _ in body)
+    def ors(body):
+        return sum(op.startswith(("vpor", "por", "or")) for _, op, _ in body)
+    # The loops that test four rows both ways: four ors, of eight compares
+    # or of four differences whose signs are shifted. Of those in the
+    # widest vectors of the copy, the shortest: the others are the columns
+    # left over, which compilers unroll.
+    tests = [l for l in loops
+             if ors(l) >= 4 and (compares(l) >= 8 or shifts(l) >= 4)]
+    if not tests:
         continue
-    body = max(loops, key=len)
-    loads = sum("(" in r and not r.rstrip().endswith(")") and not op.startswith(("j", "lea", "nop"))
-                and ("mov" in op or op.startswith("vp"))  for _, op, r in body)
-    compares = sum("cmp" in op and ("mm" in r or "%k" in r) for _, op, r in body)
-    shifts = sum(op.startswith(("vpsra", "vpsrl", "psra", "psrl", "shr", "sar")) for _, op, _ in body)
-    chain = {}
+    widest = max((width(l) for l in tests), key=lambda w: ("", "xmm", "ymm", "zmm").index(w))
+    body = min((l for l in tests if width(l) == widest), key=len)
+    loads = sum("(" in r and not op.startswith(("j", "lea", "nop")) and
+                ("mov" in op or op.startswith(("vp", "p", "add", "sub", "or", "and")))
+                for _, op, r in body)
+    # A register the loop carries from one pass to the next is read before
+    # the pass writes it; each add or subtract that updates it in a pass
+    # waits on the one before.
+    chain, fresh = {}, set()
     for _, op, r in body:
-        regs = re.findall(r"%[a-z0-9]+", r)
-        if re.match(r"v?p?(add|sub)", op) and len(regs) >= 2 and "(" not in r:
-            dest = regs[-1]
-            srcs = regs[:-1]
-            # two-operand forms read their destination; three-operand ones
-            # read it when it is also a source
-            if len(regs) == 2 or dest in srcs:
-                chain[dest] = chain.get(dest, 0) + 1
+        regs = re.findall(r"%[a-z0-9]+", r.split("#")[0])
+        if not regs or "(" in r.split(",")[-1]:
+            continue
+        dest, srcs = regs[-1], regs[:-1]
+        reads = dest in srcs or (len(regs) == 2 and not op.startswith(("mov", "vmov", "lea")))
+        if re.match(r"v?p?(add|sub)", op) and reads and dest not in fresh:
+            chain[dest] = chain.get(dest, 0) + 1
+        elif not reads and dest not in chain:
+            fresh.add(dest)
     longest = max(chain.values()) if chain else 0
-    print(f"| {build} | {copy} | {len(body)} | {loads} | {compares} | {shifts} | {longest} |")
+    regs = widest or "words"
+    print(f"| {build} | {copy} | {regs} | {len(body)} | {loads} | {compares(body)} | {shifts(body)} | {longest} |")
 ' "$(field "$b" 1)"
 done < <(pick loops)
