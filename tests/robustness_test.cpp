@@ -198,8 +198,9 @@ TEST_P(EveryProgram, GoneReaderEndsItBySigpipe) {
 }
 
 // Standard input that cannot be read is an error that says why, not an
-// end of input: one open for writing only, on every platform, and on POSIX
-// a directory and a non-blocking pipe with nothing in it yet.
+// end of input: none at all and one open for writing only, on every
+// platform, and on POSIX a directory and a non-blocking pipe with nothing
+// in it yet.
 TEST_P(EveryProgram, UnreadableInputIsAnError) {
     const Program& p = GetParam();
     struct Unreadable {
@@ -208,6 +209,8 @@ TEST_P(EveryProgram, UnreadableInputIsAnError) {
         Result result;
     };
     std::vector<Unreadable> inputs;
+    inputs.push_back(
+        {"none", "bad file descriptor", run_without_input(p.path)});
     inputs.push_back(
         {"write only", "bad file descriptor", run_write_only(p.path)});
 #ifndef _WIN32

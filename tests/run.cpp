@@ -88,6 +88,8 @@ std::string as_text(const std::string& s) {
 }
 
 const Native no_file = nullptr;
+// No standard input handle at all.
+const Native no_input = INVALID_HANDLE_VALUE;
 
 // A file that deletes itself, holding the contents, read from its start.
 struct InputFile {
@@ -154,7 +156,9 @@ Result run_with(const std::string& program, const std::string& input,
     STARTUPINFOA si{};
     si.cb = sizeof si;
     si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = input_file != no_file ? input_file : in_r.h;
+    si.hStdInput = input_file == no_input  ? nullptr
+                   : input_file != no_file ? input_file
+                                           : in_r.h;
     si.hStdOutput = out;
     si.hStdError = err_w.h;
     std::string command = "\"" + program + "\"";
@@ -254,6 +258,8 @@ struct Pipe {
 };
 
 constexpr Native no_file = -1;
+// Descriptor 0 closed.
+constexpr Native no_input = -2;
 
 // A file that deletes itself, holding the contents, read from its start.
 struct InputFile {
@@ -305,7 +311,11 @@ Result run_with(const std::string& program, const std::string& input,
     const pid_t pid = fork();
     if (pid < 0) fail("fork");
     if (pid == 0) {
-        dup2(input_file != no_file ? input_file : in.fd[0], 0);
+        if (input_file == no_input) {
+            close(0);
+        } else {
+            dup2(input_file != no_file ? input_file : in.fd[0], 0);
+        }
         if (limits.reader_gone) {
             int gone[2];
             if (pipe(gone) != 0) _exit(127);
@@ -428,6 +438,10 @@ Result run_write_only(const std::string& program, const Limits& limits) {
     const Pipe p;
     return run_with(program, "", limits, p.fd[1]);
 #endif
+}
+
+Result run_without_input(const std::string& program, const Limits& limits) {
+    return run_with(program, "", limits, no_input);
 }
 
 Turns run_on_file(const std::vector<std::string>& programs,

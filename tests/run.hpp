@@ -46,6 +46,10 @@ Result run_from(const std::string& program, Native input,
 // that cannot be read, on every platform.
 Result run_write_only(const std::string& program, const Limits& limits = {});
 
+// Runs it with no standard input at all: descriptor 0 closed on POSIX, no
+// handle on Windows.
+Result run_without_input(const std::string& program, const Limits& limits = {});
+
 // Runs the programs one after another with one file as standard input, as
 // `{ a; b; cat; } < file` does: each starts where the one before left the
 // file. Gives their results, and in `rest` what the next reader of the
