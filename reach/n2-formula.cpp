@@ -163,7 +163,7 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 // before the next block, so that the limits a block reads, 4 bytes a
 // column, stay in the cache however long the rows are. 16384 columns take
 // 64 KB, and rows of 2^16 to 2^26 columns count alike (bench/README.md,
-// "The rate by row length").
+// "Rate by row length").
 #ifndef REACH_BLOCK
 #define REACH_BLOCK 16384
 #endif
@@ -189,10 +189,10 @@ struct cells {
 // Four rows, a[q] and rd[q] for q = 0..3, share each pass over a block's
 // columns, b from `from` to below `to`.
 // In lanes, nk holds -(b - from), loaded from minus_k (-k in entry k) or
-// stepped; c holds collim[j], aq a[q] and dq from - rd[q], and s01 and s23
-// count the hits of rows 0 and 1 and of rows 2 and 3 (lanes of 16: see
-// hits_in16). In words, jv holds j, aq 2^31 - 1 -
-// a[q], dq rd[q] with the lane's top bit set, and hq counts row q's hits.
+// stepped; c holds collim[j], aq a[q] and dq from - rd[q], and sq counts
+// row q's hits, or shares a count with other rows (`counts`). In words, jv
+// holds j, aq 2^31 - 1 - a[q], dq rd[q] with the lane's top bit set, and
+// hq counts row q's hits.
 template <typename form>
 REACH_KERNEL static std::int64_t count_in(
     const std::int32_t* rowlim, const std::int32_t* collim, std::int32_t n,
@@ -230,7 +230,7 @@ REACH_KERNEL static std::int64_t count_in(
                 // A test is -1 in each lane where it holds: a compare, or in
                 // lanes of 16 the sign of a difference, shifted across the
                 // lane. Those are AVX-512's, whose compares write mask
-                // registers, and a count through them took up to twice as
+                // registers: a count through them took up to about twice as
                 // long (bench/README.md, "Lanes of 16"). No difference leaves
                 // 32 bits: a - collim lies in 1 - n..n, dq - nk is b - rd[q]
                 // in 1 - m..m - 1, and r1v - nk is b - rowlim[1].
@@ -333,8 +333,10 @@ REACH_KERNEL static std::int64_t count_in(
 #undef REACH_NK_AT
             } else {
                 // The word loop: 32-bit lanes in a plain integer, two where
-                // pointers are 64 bits wide (UINTPTR_MAX), taken as the sign
-                // of native 64-bit arithmetic. For x, y in 0..2^31 - 1 the
+                // UINTPTR_MAX is above 2^32 - 1: pointers of 64 bits, taken
+                // as the sign that 64-bit arithmetic is native (x32, with
+                // 32-bit pointers on x86-64, counts one). For x, y in
+                // 0..2^31 - 1 the
                 // top bit of (x + 2^31) - y is "x >= y", and that of
                 // x + (2^31 - 1 - y) is "x > y", with no carry or borrow
                 // between lanes. lo has a 1 in the low bit of each lane, hi
@@ -455,15 +457,14 @@ count_own(const std::int32_t* rowlim, const std::int32_t* collim,
 }
 #endif
 
-// Where a processor has AVX-512F, lanes of 16 may still count slower than
-// lanes of 8: some run a 512-bit operation in two halves, or have fewer
-// units for compares into mask registers. So both are timed once on the
-// first rows, in tiles of about REACH_TRIAL cells each, in the order
-// 8, 16, 16, 8, 8, 16, and the faster of each one's fastest tile counts
-// the rest. A grid below 64 tiles, or with too few columns for a tile of
-// whole vectors, counts in lanes of 8: there the choice would cost more
-// than it saves. Either way every cell is counted once, and the count is
-// the same.
+// Where a processor has AVX-512F, lanes of 16 need not count faster than
+// lanes of 8 (bench/README.md, "Lanes of 16", names the one processor they
+// were measured on). So both are timed once on the first rows, in tiles of
+// about REACH_TRIAL cells each, in the order 8, 16, 16, 8, 8, 16, and the
+// faster of each one's fastest tile counts the rest. A grid below 64 tiles, or
+// with too few columns for a tile of whole vectors, counts in lanes of 8: there
+// the choice would cost more than it saves. Either way every cell is counted
+// once, and the count is the same.
 #ifndef REACH_TRIAL
 #define REACH_TRIAL 4194304
 #endif
