@@ -270,10 +270,10 @@ REACH_KERNEL static std::int64_t count_in(
 #define REACH_ADD(h0, h1, h2, h3)                \
     do {                                         \
         if constexpr (counts == 4) {             \
-            s0 -= h0;                            \
-            s1 -= h1;                            \
-            s2 -= h2;                            \
-            s3 -= h3;                            \
+            s0 -= (h0);                          \
+            s1 -= (h1);                          \
+            s2 -= (h2);                          \
+            s3 -= (h3);                          \
         } else if constexpr (counts == 2) {      \
             s0 -= (h0) + (h1);                   \
             s2 -= (h2) + (h3);                   \
@@ -488,8 +488,9 @@ static std::int64_t count_timed(copy narrow, copy wide,
     // passes; more columns where the rows are few.
     const std::int64_t most = cols / tiles / 16 * 16;
     std::int64_t w = most < REACH_BLOCK ? most : REACH_BLOCK;
-    if (rows * cols < 64 * tile || w == 0)
+    if (rows * cols < 64 * tile || w == 0) {
         return narrow(rowlim, collim, n, all, minus_k);
+    }
     std::int64_t h = whole((tile + w - 1) / w, 4);
     if (h > rows) h = rows;
     if (h * w < tile) {
