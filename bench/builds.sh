@@ -62,7 +62,7 @@ programs=(greedy-fill signal-phase reach-memory reach-formula)
 
 need=()
 for tool in hyperfine clang++:clang dpkg-buildflags:dpkg-dev i686-linux-gnu-g++:g++-i686-linux-gnu \
-  x86_64-w64-mingw32-g++:g++-mingw-w64-x86-64 wine wine64 python3; do
+  x86_64-w64-mingw32-g++:g++-mingw-w64-x86-64 wine wine64 python3 valgrind; do
   command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
 done
 [ -x /usr/bin/time ] || need+=(time)

@@ -43,7 +43,8 @@ int main() {
     // A C library with a text mode would translate line ends, which the
     // reader takes as whitespace anyway, and could then not tell how far a
     // file was read. A character device keeps it (_isatty tells a console,
-    // and NUL or a serial port too), so that Ctrl-Z ends typed input.
+    // and NUL or a serial port too), whose text mode, as the C library
+    // documents it, takes Ctrl-Z for the end of typed input.
     if (_isatty(0) == 0) _setmode(0, _O_BINARY);
 #endif
     // A system error code as a message goes on with it: "is a directory".
