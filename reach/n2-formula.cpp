@@ -281,21 +281,25 @@ REACH_KERNEL static std::int64_t count_in(
             s0 -= ((h0) + (h1)) + ((h2) + (h3)); \
         }                                        \
     } while (0)
+// Both tests of the four rows, with cv the columns' limits.
+#define REACH_BOTH(cv)                                                       \
+    do {                                                                     \
+        if constexpr (signs) {                                               \
+            REACH_ADD((((a0 - (cv)) | (d0 - nk)) >> 31),                     \
+                      (((a1 - (cv)) | (d1 - nk)) >> 31),                     \
+                      (((a2 - (cv)) | (d2 - nk)) >> 31),                     \
+                      (((a3 - (cv)) | (d3 - nk)) >> 31));                    \
+        } else {                                                             \
+            REACH_ADD((((cv) > a0) | (nk > d0)), (((cv) > a1) | (nk > d1)),  \
+                      (((cv) > a2) | (nk > d2)), (((cv) > a3) | (nk > d3))); \
+        }                                                                    \
+    } while (0)
                 // Up to rowlim[1], both tests.
                 for (; b < r1_in - (w - 1); b += w) {
                     form c;
                     REACH_COPY(&c, collim + b + 1, sizeof c);
                     REACH_NK_AT(b);
-                    if constexpr (signs) {
-                        REACH_ADD((((a0 - c) | (d0 - nk)) >> 31),
-                                  (((a1 - c) | (d1 - nk)) >> 31),
-                                  (((a2 - c) | (d2 - nk)) >> 31),
-                                  (((a3 - c) | (d3 - nk)) >> 31));
-                    } else {
-                        REACH_ADD(
-                            ((c > a0) | (nk > d0)), ((c > a1) | (nk > d1)),
-                            ((c > a2) | (nk > d2)), ((c > a3) | (nk > d3)));
-                    }
+                    REACH_BOTH(c);
                 }
                 if (b < r1 && b < to - (w - 1)) {
                     // The vector across rowlim[1]: cm is collim, 0 beyond r1,
@@ -305,16 +309,7 @@ REACH_KERNEL static std::int64_t count_in(
                     REACH_COPY(&c, collim + b + 1, sizeof c);
                     REACH_NK_AT(b);
                     const form cm = c & ((r1v - nk) >> 31);
-                    if constexpr (signs) {
-                        REACH_ADD((((a0 - cm) | (d0 - nk)) >> 31),
-                                  (((a1 - cm) | (d1 - nk)) >> 31),
-                                  (((a2 - cm) | (d2 - nk)) >> 31),
-                                  (((a3 - cm) | (d3 - nk)) >> 31));
-                    } else {
-                        REACH_ADD(
-                            ((cm > a0) | (nk > d0)), ((cm > a1) | (nk > d1)),
-                            ((cm > a2) | (nk > d2)), ((cm > a3) | (nk > d3)));
-                    }
+                    REACH_BOTH(cm);
                     b += w;
                 }
                 // Beyond it, right then down cannot hold.
@@ -327,6 +322,7 @@ REACH_KERNEL static std::int64_t count_in(
                         REACH_ADD((nk > d0), (nk > d1), (nk > d2), (nk > d3));
                     }
                 }
+#undef REACH_BOTH
 #undef REACH_ADD
                 const form all = (s0 + s1) + (s2 + s3);
                 for (std::int32_t l = 0; l < w; ++l) count += all[l];
