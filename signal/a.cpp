@@ -70,7 +70,87 @@ int main() {
     const auto space = [](int c) {
         return c == ' ' || (c >= '\t' && c <= '\r');
     };
+    // The buffer's get area, read in place: a class derived from
+    // std::streambuf may name its protected members, and a pointer to one
+    // applies to any buffer. A buffer in step with C's stdio keeps none, and
+    // shows an empty area. gbump takes an int, so no more is shown than that
+    // can take.
+    struct area : std::streambuf {
+        static const char* next(std::streambuf* b) {
+            return (b->*&area::gptr)();
+        }
+        static const char* end(std::streambuf* b) {
+            const char* const from = next(b);
+            const char* const to = (b->*&area::egptr)();
+            constexpr auto most = std::numeric_limits<int>::max();
+            return to - from > most ? from + most : to;
+        }
+        static void take(std::streambuf* b, const char* from, const char* to) {
+            (b->*&area::gbump)(static_cast<int>(to - from));
+        }
+    };
+    // The byte that holds the lowest bit set in a word with some set. The
+    // compilers that have the builtin count the zeros below it in an
+    // instruction or two; others look at the bytes in turn.
+    const auto lowest = [](std::uint64_t bits) {
+#if defined(__has_builtin)
+#if __has_builtin(__builtin_ctzll)
+#define READ_CTZ
+#endif
+#endif
+#ifdef READ_CTZ
+        return __builtin_ctzll(bits) / 8;
+#else
+        int byte = 0;
+        while ((bits >> (8 * byte) & 0xFF) == 0) ++byte;
+        return byte;
+#endif
+    };
     const auto read = [&](value& v, const auto& what) {
+        // Most tokens are a few digits and a blank, with more after them in
+        // the buffer: their eight characters are tested at once, and such a
+        // token is taken with no branch on any one digit. Every other token,
+        // and any near the end of what the buffer holds, is read a character
+        // at a time below, which reads these the same.
+        if (!over) {
+            const char* const from = area::next(in);
+            const char* const end = area::end(in);
+            const char* p = from;
+            while (p != end && space(static_cast<unsigned char>(*p))) ++p;
+            if (end - p >= 8) {
+                // The first of the eight in the lowest byte, on any machine.
+                std::uint64_t w = 0;
+                for (int i = 0; i < 8; ++i) {
+                    w |= std::uint64_t{static_cast<unsigned char>(p[i])}
+                         << (8 * i);
+                }
+                // Each byte's top bit where it is no digit: at or above
+                // 0x80, or its low seven bits below '0' or above '9'. No
+                // byte's sum carries into the next.
+                constexpr std::uint64_t ones = 0x0101010101010101U;
+                constexpr std::uint64_t high = ones * 0x80;
+                const std::uint64_t low = w & ~high;
+                const std::uint64_t other = (w | ~(low + ones * (0x80 - '0')) |
+                                             (low + ones * (0x80 - '9' - 1))) &
+                                            high;
+                const int digits = other != 0 ? lowest(other) : 0;
+                if (digits > 0 &&
+                    space(static_cast<unsigned char>(p[digits]))) {
+                    // At most seven digits: in range for any value. A borrow
+                    // from a byte past them moves up, out of the shift. The
+                    // digits go to the top, zeros before them, and are joined
+                    // in pairs, fours, then all eight, the first the highest.
+                    std::uint64_t x = (w - ones * '0') << (8 * (8 - digits));
+                    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFU;
+                    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFU;
+                    x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFU;
+                    v = static_cast<value>(x);
+                    area::take(in, from, p + digits + 1);
+                    return true;
+                }
+            }
+            if (p != from) area::take(in, from, p);
+        }
         constexpr int cut = 32;  // a bad token is quoted up to this length
         char text[cut + 1];      // the token as read, for a message
         int len = 0;             // characters of it in text

@@ -119,6 +119,62 @@ INSTANTIATE_TEST_SUITE_P(Shared, ReachFormula, testing::ValuesIn(both),
 INSTANTIATE_TEST_SUITE_P(Own, ReachFormula, testing::ValuesIn(formula_only),
                          case_name);
 
+// A number reads as its digits say wherever it stands: with room after it
+// in what has been read ahead, or last in the input, and whatever
+// whitespace ends it. On one row, a used cell in the last column leaves
+// the cells between it and the start cell: its number less 2.
+TEST(ReachFormulaReader, NumbersReadAsTheirDigitsSay) {
+    const char* const columns[] = {"2",
+                                   "34",
+                                   "567",
+                                   "8901",
+                                   "23456",
+                                   "765432",
+                                   "1234567",
+                                   "9876543",
+                                   "0000009",
+                                   "10000000",
+                                   "12345678",
+                                   "00000009",
+                                   "000000000001234567"};
+    const char* const ends[] = {" ", "\t", "\n", "\v", "\f", "\r"};
+    int turn = 0;
+    for (const std::string col : columns) {
+        const std::string want = std::to_string(std::stoll(col) - 2);
+        for (const char* const after : {"", "x", " and tokens after it"}) {
+            const std::string end = ends[turn++ % 6];
+            const std::string input = "1" + end + col + end + "1" + end + "1" +
+                                      end + col + end + after;
+            SCOPED_TRACE(input);
+            check(formula, answer("", input, want));
+        }
+    }
+}
+
+// What has been read ahead ends at any place in a token or the whitespace
+// around it: a file is read in blocks, and lines of 13 characters, a
+// prime, fall on every place at the end of a block of any other size.
+// Given as a file and through a pipe. Every column is read right or the
+// last, smallest one is not what decides.
+TEST(ReachFormulaReader, TokensAcrossTheEndOfWhatWasReadAhead) {
+    const char* const blanks[] = {"     ", "\t\t   ", " \v\f\r ", "\r\r\r\r\r"};
+    const int lines = 24000;
+    std::string input = "1 99999 " + std::to_string(lines + 1) + "\n";
+    for (int i = 0; i < lines; ++i) {
+        input += (i % 3 == 0 ? "1\t" : "1 ") + std::to_string(20000 + i) +
+                 blanks[i % 4] + "\n";
+    }
+    input += "1 12345\n";
+    const std::string want = "12343\n";
+    const Turns from_file = run_on_file({formula}, input);
+    ASSERT_EQ(from_file.results.size(), 1u);
+    EXPECT_EQ(from_file.results[0].out, want);
+    EXPECT_EQ(describe(from_file.results[0]), "exit 0");
+    const Result from_pipe = run(formula, input);
+    EXPECT_EQ(from_pipe.out, want);
+    EXPECT_EQ(describe(from_pipe), "exit 0");
+}
+
 TEST(ReachFormulaMemory, LimitsThatCannotBeHadAreAnError) {
 #ifdef NO_ADDRESS_LIMIT
     GTEST_SKIP()

@@ -381,15 +381,33 @@ TEST_P(EveryProgram, BadTokenIsQuotedAsItStands) {
         {std::string(40, '9') + "x", std::string(32, '9') + "..."},
         {"+-1", "+-1"},
         {"\x01x", "?x"},
+        // Bytes next to the digits and the blanks, and bytes whose low seven
+        // bits are a digit or a blank.
+        {"12/", "12/"},
+        {"12:", "12:"},
+        {"12\x08", "12?"},
+        {"12\x0e", "12?"},
+        {"12\x1f", "12?"},
+        {"12!", "12!"},
+        {"12\xb5", "12?"},
+        {"12\xa0", "12?"},
+        {"\xb7", "?"},
+        {"1234567x", "1234567x"},
+        {"12345678x", "12345678x"},
         {x32, x32},
         {x32 + "y", x32 + "..."},
         {"12" + x32 + "abcdef", "12" + x32.substr(2) + "..."},
     };
+    // Second as well as first: the first is read before anything is read
+    // ahead, the second with the rest of the line in view.
     for (const auto& t : tokens) {
         SCOPED_TRACE(t.token);
         check(GetParam().path,
               error("", t.token + " 1 1 1",
                     GetParam().first + " is not an integer: " + t.quoted));
+        check(GetParam().path,
+              error("", "1 " + t.token + " 1 1 1",
+                    GetParam().second + " is not an integer: " + t.quoted));
     }
     // A sign and then nothing is still a sign.
     check(GetParam().path,
