@@ -650,7 +650,7 @@ int main() {
         return __builtin_ctzll(bits) / 8;
 #else
         int byte = 0;
-        while ((bits >> (8 * byte) & 0xFF) == 0) ++byte;
+        while (((bits >> (8 * byte)) & 0xFF) == 0) ++byte;
         return byte;
 #endif
     };
