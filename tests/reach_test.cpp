@@ -143,8 +143,13 @@ TEST(ReachFormulaReader, NumbersReadAsTheirDigitsSay) {
         const std::string want = std::to_string(std::stoll(col) - 2);
         for (const char* const after : {"", "x", " and tokens after it"}) {
             const std::string end = ends[turn++ % 6];
-            const std::string input = "1" + end + col + end + "1" + end + "1" +
-                                      end + col + end + after;
+            std::string input;
+            for (const std::string& t :
+                 {std::string("1"), col, std::string("1"), std::string("1"),
+                  col}) {
+                input.append(t).append(end);
+            }
+            input += after;
             SCOPED_TRACE(input);
             check(formula, answer("", input, want));
         }
