@@ -75,9 +75,9 @@ int main() {
     };
     // The buffer's get area, read in place: a class derived from
     // std::streambuf may name its protected members, and a pointer to one
-    // applies to any buffer. A buffer in step with C's stdio keeps none, and
-    // shows an empty area. gbump takes an int, so no more is shown than that
-    // can take.
+    // applies to any buffer. libstdc++'s buffer in step with C's stdio keeps
+    // none, and shows an empty area. gbump takes an int, so no more is shown
+    // than that can take.
     struct area : std::streambuf {
         static const char* next(std::streambuf* b) {
             return (b->*&area::gptr)();
@@ -112,7 +112,7 @@ int main() {
     const auto read = [&](value& v, const auto& what) {
         // Most tokens are a few digits and a blank, with more after them in
         // the buffer: their eight characters are tested at once, and such a
-        // token is taken with no branch on any one digit. Every other token,
+        // token is taken whole. Every other token,
         // and any near the end of what the buffer holds, is read a character
         // at a time below, which reads these the same.
         if (!over) {
