@@ -112,9 +112,9 @@ int main() {
     const auto read = [&](value& v, const auto& what) {
         // Most tokens are a few digits and a blank, with more after them in
         // the buffer: their eight characters are tested at once, and such a
-        // token is taken whole. Every other token,
-        // and any near the end of what the buffer holds, is read a character
-        // at a time below, which reads these the same.
+        // token is taken whole. Every other token, and any near the end of
+        // what the buffer holds, is read a character at a time below, which
+        // reads these the same.
         if (!over) {
             const char* const from = area::next(in);
             const char* const end = area::end(in);
