@@ -90,8 +90,8 @@ int main() {
         }
     };
     // The byte that holds the lowest bit set in a word with some set. The
-    // compilers that have the builtin count the zeros below it in an
-    // instruction or two; others look at the bytes in turn.
+    // compilers that have the builtin count the zeros below it; others look
+    // at the bytes in turn.
     const auto lowest = [](std::uint64_t bits) {
 #if defined(__has_builtin)
 #if __has_builtin(__builtin_ctzll)
