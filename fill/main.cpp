@@ -30,12 +30,20 @@ int main() {
     constexpr const char* program = "greedy-fill";
     using value = std::int32_t;  // every token
 
+    // The reader's characters come one at a time from std::cin's buffer,
+    // which is in step with C's stdio and hands over no more at once: the
+    // program holds none that the stream has given it and it has not read.
+    std::streambuf* const in = std::cin.rdbuf();
+    const auto next = [in] { return in->sbumpc(); };
+    const auto held = [] { return std::streamoff{0}; };
+
     // --- input and output: the same in all four programs, as CI checks ---
     // read(v, what) reads the next token into v: an optional sign and
     // digits, ended by whitespace or the end of input, so that "7x" and
     // "1-2" are single malformed tokens. Otherwise it writes the message,
-    // naming the token by what(), and returns false.
-    std::streambuf* const in = std::cin.rdbuf();
+    // naming the token by what(), and returns false. Its characters come
+    // from `in`, the stream's buffer, through next(); held() counts those
+    // that the program took from `in` and has not yet read.
 #ifdef _O_BINARY
     // A C library with a text mode would translate line ends, which the
     // reader takes as whitespace anyway, and could then not tell how far a
@@ -73,87 +81,7 @@ int main() {
     const auto space = [](int c) {
         return c == ' ' || (c >= '\t' && c <= '\r');
     };
-    // The buffer's get area, read in place: a class derived from
-    // std::streambuf may name its protected members, and a pointer to one
-    // applies to any buffer. libstdc++'s buffer in step with C's stdio keeps
-    // none, and shows an empty area. gbump takes an int, so no more is shown
-    // than that can take.
-    struct area : std::streambuf {
-        static const char* next(std::streambuf* b) {
-            return (b->*&area::gptr)();
-        }
-        static const char* end(std::streambuf* b) {
-            const char* const from = next(b);
-            const char* const to = (b->*&area::egptr)();
-            constexpr auto most = std::numeric_limits<int>::max();
-            return to - from > most ? from + most : to;
-        }
-        static void take(std::streambuf* b, const char* from, const char* to) {
-            (b->*&area::gbump)(static_cast<int>(to - from));
-        }
-    };
-    // The byte that holds the lowest bit set in a word with some set. The
-    // compilers that have the builtin count the zeros below it; others look
-    // at the bytes in turn.
-    const auto lowest = [](std::uint64_t bits) {
-#if defined(__has_builtin)
-#if __has_builtin(__builtin_ctzll)
-#define READ_CTZ
-#endif
-#endif
-#ifdef READ_CTZ
-        return __builtin_ctzll(bits) / 8;
-#else
-        int byte = 0;
-        while (((bits >> (8 * byte)) & 0xFF) == 0) ++byte;
-        return byte;
-#endif
-    };
     const auto read = [&](value& v, const auto& what) {
-        // Most tokens are a few digits and a blank, with more after them in
-        // the buffer: their eight characters are tested at once, and such a
-        // token is taken whole. Every other token, and any near the end of
-        // what the buffer holds, is read a character at a time below, which
-        // reads these the same.
-        if (!over) {
-            const char* const from = area::next(in);
-            const char* const end = area::end(in);
-            const char* p = from;
-            while (p != end && space(static_cast<unsigned char>(*p))) ++p;
-            if (end - p >= 8) {
-                // The first of the eight in the lowest byte, on any machine.
-                std::uint64_t w = 0;
-                for (int i = 0; i < 8; ++i) {
-                    w |= std::uint64_t{static_cast<unsigned char>(p[i])}
-                         << (8 * i);
-                }
-                // Each byte's top bit where it is no digit: at or above
-                // 0x80, or its low seven bits below '0' or above '9'. No
-                // byte's sum carries into the next.
-                constexpr std::uint64_t ones = 0x0101010101010101U;
-                constexpr std::uint64_t high = ones * 0x80;
-                const std::uint64_t low = w & ~high;
-                const std::uint64_t other = (w | ~(low + ones * (0x80 - '0')) |
-                                             (low + ones * (0x80 - '9' - 1))) &
-                                            high;
-                const int digits = other != 0 ? lowest(other) : 0;
-                if (digits > 0 &&
-                    space(static_cast<unsigned char>(p[digits]))) {
-                    // At most seven digits: in range for any value. A borrow
-                    // from a byte past them moves up, out of the shift. The
-                    // digits go to the top, zeros before them, and are joined
-                    // in pairs, fours, then all eight, the first the highest.
-                    std::uint64_t x = (w - ones * '0') << (8 * (8 - digits));
-                    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFU;
-                    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFU;
-                    x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFU;
-                    v = static_cast<value>(x);
-                    area::take(in, from, p + digits + 1);
-                    return true;
-                }
-            }
-            if (p != from) area::take(in, from, p);
-        }
         constexpr int cut = 32;  // a bad token is quoted up to this length
         char text[cut + 1];      // the token as read, for a message
         int len = 0;             // characters of it in text
@@ -171,20 +99,20 @@ int main() {
         // EOF, so only the first asks whether the input is over, and the
         // loops take characters straight from the buffer.
         try {
-            c = over ? EOF : in->sbumpc();
-            while (c != EOF && space(c)) c = in->sbumpc();
+            c = over ? EOF : next();
+            while (c != EOF && space(c)) c = next();
             neg = c == '-';
             signs = c == '-' || c == '+';
             if (signs) {
                 text[len++] = static_cast<char>(c);
-                c = in->sbumpc();
+                c = next();
             }
             lim = neg ? top + 1 : top;
             while (c >= '0' && c <= '9') {
                 const auto d = static_cast<std::uint64_t>(c - '0');
                 mag = mag <= lim / 10 ? mag * 10 + d : lim + 1;
                 if (len <= cut) text[len++] = static_cast<char>(c);
-                c = in->sbumpc();
+                c = next();
             }
             ended = c == EOF || space(c);
             // The rest of a malformed token, as far as a message quotes
@@ -192,7 +120,7 @@ int main() {
             // nothing after that one is waited for.
             while (!ended && len <= cut && c != EOF && !space(c)) {
                 text[len++] = static_cast<char>(c);
-                if (len <= cut) c = in->sbumpc();
+                if (len <= cut) c = next();
             }
         } catch (const std::system_error& e) {
             const std::error_category& of = e.code().category();
@@ -253,16 +181,19 @@ int main() {
     };
 
     // write(answer) leaves a file being read just past the last character
-    // read, where the streams may have read ahead, so that the next reader
-    // of the file gets the rest: C's stdio sets the file there when asked
-    // for the position, libstdc++'s file buffer only when the position is
-    // set, so it is asked, then set. From a pipe or a terminal both fail,
-    // and nothing changes. It then writes the answer line and returns the
+    // read, where the streams and the program may have read ahead, so that
+    // the next reader of the file gets the rest: the stream's position less
+    // what the program holds. C's stdio sets the file there when asked for
+    // the position, libstdc++'s file buffer only when the position is set,
+    // so it is asked, then set. From a pipe or a terminal both fail, and
+    // nothing changes. It then writes the answer line and returns the
     // exit status: 1, with a message, where the line cannot be written.
     const auto write = [&](const auto& answer) {
         const auto at =
             in->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
-        if (at != std::streampos(-1)) in->pubseekpos(at, std::ios_base::in);
+        if (at != std::streampos(-1)) {
+            in->pubseekpos(at - held(), std::ios_base::in);
+        }
         errno = 0;
         std::cout << answer << '\n' << std::flush;
         if (std::cout) return 0;

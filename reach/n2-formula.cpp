@@ -575,12 +575,17 @@ int main() {
     std::cin.tie(nullptr);
     std::cout.tie(nullptr);
 
+    // The reader's characters come from std::cin's buffer through a buffer
+    // of the program's own, in the part of the reader marked as its own.
+    std::streambuf* const in = std::cin.rdbuf();
+
     // --- input and output: the same in all four programs, as CI checks ---
     // read(v, what) reads the next token into v: an optional sign and
     // digits, ended by whitespace or the end of input, so that "7x" and
     // "1-2" are single malformed tokens. Otherwise it writes the message,
-    // naming the token by what(), and returns false.
-    std::streambuf* const in = std::cin.rdbuf();
+    // naming the token by what(), and returns false. Its characters come
+    // from `in`, the stream's buffer, through next(); held() counts those
+    // that the program took from `in` and has not yet read.
 #ifdef _O_BINARY
     // A C library with a text mode would translate line ends, which the
     // reader takes as whitespace anyway, and could then not tell how far a
@@ -618,25 +623,39 @@ int main() {
     const auto space = [](int c) {
         return c == ' ' || (c >= '\t' && c <= '\r');
     };
-    // The buffer's get area, read in place: a class derived from
-    // std::streambuf may name its protected members, and a pointer to one
-    // applies to any buffer. libstdc++'s buffer in step with C's stdio keeps
-    // none, and shows an empty area. gbump takes an int, so no more is shown
-    // than that can take.
-    struct area : std::streambuf {
-        static const char* next(std::streambuf* b) {
-            return (b->*&area::gptr)();
+    // --- reach-formula's own: a buffer of its own ---
+    // The reader's characters come through buf. Each time it has been read,
+    // the stream gives one character (sbumpc, which waits for input where
+    // there is none), then as many as it holds after that without waiting
+    // (in_avail), so that read() can take most tokens eight characters at a
+    // time. A stream that gives fewer than it said it held has met the end
+    // of the input, and is not asked again (`dry`): the first end of input
+    // is final.
+    constexpr int size = 8192;
+    char buf[size];
+    const char* head = buf;  // the next character of buf to read
+    const char* tail = buf;  // the end of what buf holds
+    bool dry = false;
+    // The stream asked for more, once buf is read: the first character of
+    // what it gives, or EOF.
+    const auto refill = [&]() READ_COLD -> int {
+        if (dry) return EOF;
+        const int c = in->sbumpc();
+        if (c == EOF) return EOF;
+        const std::streamsize ready = in->in_avail();
+        if (ready > 0) {
+            const std::streamsize want = ready < size ? ready : size;
+            const std::streamsize got = in->sgetn(buf, want);
+            dry = got < want;
+            head = buf;
+            tail = buf + got;
         }
-        static const char* end(std::streambuf* b) {
-            const char* const from = next(b);
-            const char* const to = (b->*&area::egptr)();
-            constexpr auto most = std::numeric_limits<int>::max();
-            return to - from > most ? from + most : to;
-        }
-        static void take(std::streambuf* b, const char* from, const char* to) {
-            (b->*&area::gbump)(static_cast<int>(to - from));
-        }
+        return c;
     };
+    const auto next = [&] {
+        return head != tail ? static_cast<unsigned char>(*head++) : refill();
+    };
+    const auto held = [&] { return std::streamoff{tail - head}; };
     // The byte that holds the lowest bit set in a word with some set. The
     // compilers that have the builtin count the zeros below it; others look
     // at the bytes in turn.
@@ -654,16 +673,17 @@ int main() {
         return byte;
 #endif
     };
+    // --- end of reach-formula's own ---
     const auto read = [&](value& v, const auto& what) {
+        // --- reach-formula's own: eight characters at a time ---
         // Most tokens are a few digits and a blank, with more after them in
-        // the buffer: their eight characters are tested at once, and such a
-        // token is taken whole. Every other token, and any near the end of
-        // what the buffer holds, is read a character at a time below, which
-        // reads these the same.
-        if (!over) {
-            const char* const from = area::next(in);
-            const char* const end = area::end(in);
-            const char* p = from;
+        // buf: their eight characters are tested at once, and such a token
+        // is taken whole. Every other token, and any near the end of what
+        // buf holds, is read a character at a time below, which reads these
+        // the same.
+        {
+            const char* p = head;
+            const char* const end = tail;
             while (p != end && space(static_cast<unsigned char>(*p))) ++p;
             if (end - p >= 8) {
                 // The first of the eight in the lowest byte, on any machine.
@@ -693,12 +713,13 @@ int main() {
                     x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFU;
                     x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFU;
                     v = static_cast<value>(x);
-                    area::take(in, from, p + digits + 1);
+                    head = p + digits + 1;
                     return true;
                 }
             }
-            if (p != from) area::take(in, from, p);
+            head = p;
         }
+        // --- end of reach-formula's own ---
         constexpr int cut = 32;  // a bad token is quoted up to this length
         char text[cut + 1];      // the token as read, for a message
         int len = 0;             // characters of it in text
@@ -716,20 +737,20 @@ int main() {
         // EOF, so only the first asks whether the input is over, and the
         // loops take characters straight from the buffer.
         try {
-            c = over ? EOF : in->sbumpc();
-            while (c != EOF && space(c)) c = in->sbumpc();
+            c = over ? EOF : next();
+            while (c != EOF && space(c)) c = next();
             neg = c == '-';
             signs = c == '-' || c == '+';
             if (signs) {
                 text[len++] = static_cast<char>(c);
-                c = in->sbumpc();
+                c = next();
             }
             lim = neg ? top + 1 : top;
             while (c >= '0' && c <= '9') {
                 const auto d = static_cast<std::uint64_t>(c - '0');
                 mag = mag <= lim / 10 ? mag * 10 + d : lim + 1;
                 if (len <= cut) text[len++] = static_cast<char>(c);
-                c = in->sbumpc();
+                c = next();
             }
             ended = c == EOF || space(c);
             // The rest of a malformed token, as far as a message quotes
@@ -737,7 +758,7 @@ int main() {
             // nothing after that one is waited for.
             while (!ended && len <= cut && c != EOF && !space(c)) {
                 text[len++] = static_cast<char>(c);
-                if (len <= cut) c = in->sbumpc();
+                if (len <= cut) c = next();
             }
         } catch (const std::system_error& e) {
             const std::error_category& of = e.code().category();
@@ -798,16 +819,19 @@ int main() {
     };
 
     // write(answer) leaves a file being read just past the last character
-    // read, where the streams may have read ahead, so that the next reader
-    // of the file gets the rest: C's stdio sets the file there when asked
-    // for the position, libstdc++'s file buffer only when the position is
-    // set, so it is asked, then set. From a pipe or a terminal both fail,
-    // and nothing changes. It then writes the answer line and returns the
+    // read, where the streams and the program may have read ahead, so that
+    // the next reader of the file gets the rest: the stream's position less
+    // what the program holds. C's stdio sets the file there when asked for
+    // the position, libstdc++'s file buffer only when the position is set,
+    // so it is asked, then set. From a pipe or a terminal both fail, and
+    // nothing changes. It then writes the answer line and returns the
     // exit status: 1, with a message, where the line cannot be written.
     const auto write = [&](const auto& answer) {
         const auto at =
             in->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
-        if (at != std::streampos(-1)) in->pubseekpos(at, std::ios_base::in);
+        if (at != std::streampos(-1)) {
+            in->pubseekpos(at - held(), std::ios_base::in);
+        }
         errno = 0;
         std::cout << answer << '\n' << std::flush;
         if (std::cout) return 0;

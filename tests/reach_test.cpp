@@ -156,6 +156,63 @@ TEST(ReachFormulaReader, NumbersReadAsTheirDigitsSay) {
     }
 }
 
+// Every byte in each of the eight places from a token's first character,
+// with more input after it, so that all eight are in view: the token is a
+// row's length, and the byte stands after that many digits, then a blank
+// or a digit. A digit goes on with the number, whitespace ends it, a sign
+// first is a sign, and any other byte makes it malformed. The same with
+// nothing after, where fewer than eight may be in view.
+class ReachFormulaEightPlaces : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Reader, ReachFormulaEightPlaces, testing::Range(0, 8));
+
+TEST_P(ReachFormulaEightPlaces, EveryByteReadsAsItIs) {
+    const int place = GetParam();
+    const std::string digits = std::string("1234567").substr(0, place);
+    const auto blank = [](int b) { return b == ' ' || (b >= 9 && b <= 13); };
+    const auto digit = [](int b) { return b >= '0' && b <= '9'; };
+    const auto printable = [](int b) { return b >= 0x20 && b < 0x7f; };
+    // The grid of one row of m columns, used cells outside it: m - 1.
+    const auto cells = [](const std::string& m) {
+        return std::to_string(std::max(std::stoll(m), 1LL) - 1);
+    };
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        for (const std::string after : {"", "1"}) {
+            const std::string token = digits + c + after;
+            Case want;
+            if (digit(b)) {
+                want = answer("", "", cells(token));
+            } else if (blank(b)) {
+                // Then after it: a used-cell count of 0, or of 1 with the
+                // pair (0, 0). First, it leaves a row of 0 or 1 column.
+                want = answer("", "", place > 0 ? cells(digits) : "0");
+            } else if (place == 0 && (c == '+' || c == '-') && after.empty()) {
+                want = error("", "", "column count is a sign without digits");
+            } else if (place == 0 && (c == '+' || c == '-')) {
+                want = answer("", "", "0");
+            } else {
+                std::string quoted = token;
+                for (char& q : quoted) {
+                    if (!printable(static_cast<unsigned char>(q))) q = '?';
+                }
+                want =
+                    error("", "", "column count is not an integer: " + quoted);
+            }
+            for (const bool last : {false, true}) {
+                // Little after it matters only where the byte ends a token
+                // or goes on with one; the rest are read one way.
+                if (last && !digit(b) && !blank(b)) continue;
+                const std::string more = last ? " 0 0" : " 0 0 0 0 0 0 0 0 0\n";
+                want.input = "1 " + token + more;
+                SCOPED_TRACE("byte " + std::to_string(b) + ", input \"" +
+                             want.input + "\"");
+                check(formula, want);
+            }
+        }
+    }
+}
+
 // What has been read ahead ends at any place in a token or the whitespace
 // around it: a file is read in blocks, and lines of 13 characters, a
 // prime, fall on every place at the end of a block of any other size.
