@@ -31,8 +31,11 @@ endfunction()
 
 hardening_flag("-f(no-)?stack-protector" -fstack-protector-strong HAVE_STACK_PROTECTOR_STRONG)
 # The probes matter for frames beyond a page. MinGW-w64's g++ 12 stops
-# with an internal compiler error on frames beyond about 16 KiB (it probes
-# them anyway): try the flag on such a frame.
+# with an internal compiler error (in i386_pe_seh_unwind_emit) on frames
+# of about 16 KiB and more, which it probes anyway: try the flag on such a
+# frame. With 16000 in place of N this compiles, with 16384 it stops:
+#   echo 'int main() { volatile char b[N]; b[0] = 0; return b[0]; }' |
+#     x86_64-w64-mingw32-g++-posix -fstack-clash-protection -x c++ -c -o /dev/null -
 if(NOT hardening_user MATCHES "-f(no-)?stack-clash-protection")
   set(CMAKE_REQUIRED_FLAGS -fstack-clash-protection)
   check_cxx_source_compiles("#include <cstdio>
