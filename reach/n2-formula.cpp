@@ -150,9 +150,10 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 #endif
 
 // count_in loads through the compiler's own memcpy where there is one:
-// with _FORTIFY_SOURCE, g++ refuses to inline glibc's memcpy, which is
-// built for the file's target and must be inlined, into the copies that
-// are built with a target attribute of their own.
+// with _FORTIFY_SOURCE, glibc's memcpy is a wrapper that must be inlined,
+// built for the file's target, and g++ 12 refuses to inline it into a copy
+// whose target attribute lacks some of that target's units: a build for
+// -mavx512f fails in its AVX2 copy (the default and -mavx2 builds do not).
 #if defined(__GNUC__)
 #define REACH_COPY __builtin_memcpy
 #else
@@ -230,10 +231,11 @@ REACH_KERNEL static std::int64_t count_in(
                 // A test is -1 in each lane where it holds: a compare, or in
                 // lanes of 16 the sign of a difference, shifted across the
                 // lane. Those are AVX-512's, whose compares write mask
-                // registers: a count through them took up to about twice as
-                // long (bench/README.md, "Lanes of 16"). No difference leaves
-                // 32 bits: a - collim lies in 1 - n..n, dq - nk is b - rd[q]
-                // in 1 - m..m - 1, and r1v - nk is b - rowlim[1].
+                // registers: a count through them was the slower of the two
+                // on the processor with AVX-512F where both were tried. No
+                // difference leaves 32 bits: a - collim lies in 1 - n..n,
+                // dq - nk is b - rd[q] in 1 - m..m - 1, and r1v - nk is
+                // b - rowlim[1].
                 constexpr std::int32_t w = sizeof(form) / sizeof(std::int32_t);
                 constexpr bool signs = w == 16;
                 const form a0 = form{} + a[0], d0 = form{} + (from - rd[0]);
@@ -258,9 +260,8 @@ REACH_KERNEL static std::int64_t count_in(
                 // vector registers are eight (32-bit x86), four counts leave
                 // too few for the rows' vectors: there rows 0 and 1 share s0
                 // and rows 2 and 3 s2, and in lanes of 8 all four share s0,
-                // which g++ subtracts as one sum (bench/README.md, "Counts a
-                // pass"). A lane gains at most 4 a vector, at most
-                // REACH_BLOCK / 4 times.
+                // which g++ subtracts as one sum. A lane gains at most 4 a
+                // vector, at most REACH_BLOCK / 4 times.
 #if defined(__i386__)
                 constexpr int counts = w == 8 ? 1 : 2;
 #else
