@@ -702,9 +702,10 @@ int main() {
                 const std::uint64_t other = (w | ~(low + ones * (0x80 - '0')) |
                                              (low + ones * (0x80 - '9' - 1))) &
                                             high;
+                // p[0] is no blank: a token that starts with no digit, or
+                // has eight, is not taken here.
                 const int digits = other != 0 ? lowest(other) : 0;
-                if (digits > 0 &&
-                    space(static_cast<unsigned char>(p[digits]))) {
+                if (space(static_cast<unsigned char>(p[digits]))) {
                     // At most seven digits: in range for any value. A borrow
                     // from a byte past them moves up, out of the shift. The
                     // digits go to the top, zeros before them, and are joined
