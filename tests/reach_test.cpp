@@ -168,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Reader, ReachFormulaEightPlaces, testing::Range(0, 8));
 
 TEST_P(ReachFormulaEightPlaces, EveryByteReadsAsItIs) {
     const int place = GetParam();
-    const std::string digits = std::string("1234567").substr(0, place);
+    const std::string digits =
+        std::string("1234567").substr(0, static_cast<std::size_t>(place));
     const auto blank = [](int b) { return b == ' ' || (b >= 9 && b <= 13); };
     const auto digit = [](int b) { return b >= '0' && b <= '9'; };
     const auto printable = [](int b) { return b >= 0x20 && b < 0x7f; };
@@ -179,7 +180,7 @@ TEST_P(ReachFormulaEightPlaces, EveryByteReadsAsItIs) {
     for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);
         for (const std::string after : {"", "1"}) {
-            const std::string token = digits + c + after;
+            const std::string token = std::string(digits).append(1, c) + after;
             Case want;
             if (digit(b)) {
                 want = answer("", "", cells(token));
@@ -204,7 +205,7 @@ TEST_P(ReachFormulaEightPlaces, EveryByteReadsAsItIs) {
                 // or goes on with one; the rest are read one way.
                 if (last && !digit(b) && !blank(b)) continue;
                 const std::string more = last ? " 0 0" : " 0 0 0 0 0 0 0 0 0\n";
-                want.input = "1 " + token + more;
+                want.input = std::string("1 ").append(token) + more;
                 SCOPED_TRACE("byte " + std::to_string(b) + ", input \"" +
                              want.input + "\"");
                 check(formula, want);
