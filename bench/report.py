@@ -187,9 +187,10 @@ def rows(out, runs, columns):
     for e in widths:
         print(f"| 2^{e} | {1 << (total - e)} | " +
               " | ".join(f"{rate[c, e][0]:.3g} ({rate[c, e][1]:.3g})" for c in columns) + " |")
-    print("\nThe form each build counted in, by the copy of the count that tested the cells past its "
-          "trial (all of them where it has none), in one run of each width under gdb after the "
-          "timed runs, which counted the calls of each copy (forms.tsv):\n")
+    print("\nThe form each build counted in: the copy of the count with the most of perf's samples "
+          "in one more run of each width after the timed runs, the one that tested the cells past "
+          "the trial's tiles, or all of them where there is no trial (each copy's share in "
+          "forms.tsv):\n")
     print("| build | form |")
     print("|---|---|")
     for c in columns:

@@ -16,15 +16,15 @@
 # shows at every width. With BLOCKS, the first of those builds is timed
 # with each REACH_BLOCK given instead, to choose the block by.
 #
-# The form: after the timed runs, each build runs each width once more
-# under gdb, which counts the calls of each copy of the count
-# (count_avx512, count_avx2, count_sse2, count_own). A trial calls both of
-# its copies three times, and the faster twice more; a build without one
-# calls its copy once. The program itself reports nothing of it.
+# The form: the program reports nothing of the copy it counts in, nor of
+# its trial's choice. So after the timed runs each build runs each width
+# once more under perf, which samples where the time goes; the copy of
+# the count (count_avx512, count_avx2, count_sse2, count_own) with the
+# most samples is the one that tested the cells past the trial's tiles.
 #
 # The run goes to bench/runs/DATE-MACHINE/rows/ (see bench/runfolder.sh):
-# every run's time in times.tsv, the calls in forms.tsv, the tables in
-# summary.md. Builds go to build/rows.
+# every run's time in times.tsv, each copy's share of the samples in
+# forms.tsv, the tables in summary.md. Builds go to build/rows.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-5}
@@ -35,7 +35,7 @@ work=$root/build/rows
 widths=(16 20 22 24 26)
 run_vars+=(BLOCKS)
 run_folder rows "$@"
-run_readme g++ clang++ cmake ninja gdb python3
+run_readme g++ clang++ cmake ninja perf python3
 if [ -n "$rev" ]; then
   run_note "REV: \`$rev\`, commit \`$(git -C "$root" rev-parse "$rev^{commit}")\`"
   rm -rf "$work/old-src"
@@ -102,49 +102,39 @@ done
 own() {
   if [[ $1 == *REACH_PLAIN_LOOP* || $1 == *i686* ]]; then echo words; else echo "lanes of 4"; fi
 }
-echo "the calls of each copy, under gdb" >&2
-printf 'column\texponent\tcalls\tform\n' >"$out/forms.tsv"
+echo "the copy that counted, by perf" >&2
+printf 'column\texponent\tsamples\tform\n' >"$out/forms.tsv"
 probe=$work/probe
 mkdir -p "$probe"
 for i in "${!dirs[@]}"; do
-  program=${dirs[i]}/reach-formula
-  mapfile -t copies < <(nm -C "$program" | grep -oE ' count_(avx512|avx2|sse2|own)\(' | tr -d ' (' | sort -u)
-  {
-    echo "set pagination off"
-    echo "set confirm off"
-    for c in "${copies[@]}"; do printf 'break %s\ncommands\nsilent\ncontinue\nend\n' "$c"; done
-    echo "run < $probe/grid > /dev/null"
-    echo "info breakpoints"
-  } >"$probe/script.gdb"
   for w in "${widths[@]}"; do
     echo "$(((1 << 34) >> w)) $((1 << w)) 0" >"$probe/grid"
-    # Pinned as the timed runs are, since the trial times its tiles.
-    said=$(taskset -c "$(($(nproc) - 1))" gdb -q -batch -x "$probe/script.gdb" "$program" 2>&1)
-    # Breakpoint k is on copy k, in the order set; gdb lists each as
-    # "k breakpoint keep y ...", followed, once hit, by "breakpoint
-    # already hit N time(s)".
-    mapfile -t hits < <(awk '/^[0-9]+ +breakpoint/ { k = $1 }
-                             /already hit/ { n[k] = $4 }
-                             END { for (k = 1; k <= '"${#copies[@]}"'; ++k) print n[k] + 0 }' <<<"$said")
-    grep -q 'exited normally' <<<"$said" || { echo "$program under gdb:" >&2; echo "$said" >&2; exit 1; }
-    calls=() most=0 form="no copy called"
-    for k in "${!copies[@]}"; do
-      calls+=("${copies[k]} ${hits[k]}")
-      ((hits[k] > most)) || continue
-      most=${hits[k]}
-      case ${copies[k]} in
-        count_avx512) form="lanes of 16" ;;
-        count_avx2) form="lanes of 8" ;;
-        count_sse2) form="lanes of 4" ;;
-        # count_own: words without vector lanes, else x86-64's baseline.
-        *) if [[ ${confs[i]} == *REACH_PLAIN_LOOP* || ${confs[i]} == *i686* ]]; then
-             form=words
-           else
-             form="lanes of 4"
-           fi ;;
-      esac
-    done
-    printf '%s\t%s\t%s\t%s\n' "${names[i]}" "$w" "$(printf '%s, ' "${calls[@]}" | sed 's/, $//')" "$form" >>"$out/forms.tsv"
+    # Pinned as the timed runs are. A sample stops nothing, so the trial
+    # times its tiles as it does unwatched.
+    shares=
+    if taskset -c "$(($(nproc) - 1))" perf record -q -e cpu-clock -o "$probe/perf.data" \
+      -- "${dirs[i]}/reach-formula" <"$probe/grid" >/dev/null 2>"$probe/perf.err"; then
+      # "94.23%  [.] count_avx2" and so on, the largest first.
+      shares=$(perf report -i "$probe/perf.data" --stdio --sort symbol -q 2>/dev/null |
+        sed -nE 's/^ *([0-9.]+%) +\[\.\] (count_(avx512|avx2|sse2|own))\>.*/\2 \1/p')
+    fi
+    case $(head -1 <<<"$shares" | cut -d' ' -f1) in
+      count_avx512) form="lanes of 16" ;;
+      count_avx2) form="lanes of 8" ;;
+      count_sse2) form="lanes of 4" ;;
+      # count_own: words without vector lanes, else x86-64's baseline.
+      count_own)
+        if [[ ${confs[i]} == *REACH_PLAIN_LOOP* || ${confs[i]} == *i686* ]]; then
+          form=words
+        else
+          form="lanes of 4"
+        fi
+        ;;
+      *) form="not known: $( [ -s "$probe/perf.data" ] && echo "no copy of the count by name in the samples" ||
+        echo "perf could not sample: $(head -1 "$probe/perf.err")")" ;;
+    esac
+    printf '%s\t%s\t%s\t%s\n' "${names[i]}" "$w" "$(paste -sd, <<<"$shares" | sed 's/,/, /g')" \
+      "$form" >>"$out/forms.tsv"
   done
 done
 
