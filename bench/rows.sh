@@ -38,7 +38,9 @@ run_folder rows "$@"
 run_readme g++ clang++ cmake ninja perf python3
 if [ -n "$rev" ]; then
   run_note "REV: \`$rev\`, commit \`$(git -C "$root" rev-parse "$rev^{commit}")\`"
-  rm -rf "$work/old-src"
+  # Built afresh: the archive's files bear the commit's time, which an
+  # older revision's builds would take as up to date.
+  rm -rf "$work/old-src" "$work/old"
   mkdir -p "$work/old-src"
   git -C "$root" archive "$rev" | tar -x -C "$work/old-src"
 fi
