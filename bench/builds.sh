@@ -1,6 +1,9 @@
-# What the benchmark builds and times, in one place: sourced by bench/run.sh
-# and bench/compare.sh, with $root and $work set. The plain loop is asked for
-# by its define, which every revision reads.
+# shellcheck shell=bash disable=SC2154 # $root and $work: the sourcing script's
+# What the benchmark builds and times, in one place: sourced by every
+# script of bench/ but bench/ab.sh, with $root and $work set. The plain loop
+# is asked for by its define, which every revision reads.
+# shellcheck source=bench/runfolder.sh
+. "$root/bench/runfolder.sh"
 debian_cxx="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 debian_ld=$(dpkg-buildflags --get LDFLAGS)
 i686=--toolchain=$root/cmake/i686-linux-gnu.cmake
@@ -10,18 +13,22 @@ windows=--toolchain=$root/cmake/x86_64-w64-mingw32.cmake
 # Tags: "few" is timed on the programs other than reach-formula too;
 # "large" on the 65,536^2 empty grid, "small" on the 16,384^2 one, for the
 # builds whose references are too slow for the large one (i686, and no
-# vectoriser); every build on the used grid. "moved": compared by
-# bench/compare.sh, its speed being one that a change can move. "rows":
-# timed by bench/rows.sh on rows of 2^16 to 2^26 columns. "layout": timed
-# by bench/layout.sh with its code placed at other addresses. A goal is
-# the most of its reference's time that reach-formula may take ("-":
+# vectoriser); every build on the used grid, and every build but the
+# references on the reading workload.
+# "moved": compared by bench/compare.sh, its speed being one that a change
+# can move; "each": compared there on every workload, not only on those
+# of its other tags (the default builds of either compiler, and of i686).
+# "rows": timed by bench/rows.sh on rows of 2^16 to 2^26 columns.
+# "layout": timed by bench/layout.sh with its code placed at other
+# addresses. "loops": disassembled by bench/loops.sh. "wine": a Windows
+# build, run under wine, whose time is reported with wine's start-up taken
+# out (that of a run on the 1 x 1 grid, timed in the same rounds). A goal
+# is the most of its reference's time that reach-formula may take ("-":
 # reported only). A reference is built from bench/reference/ with a
 # compiler and its flags; every other build is configured by CMake with
-# the arguments given. "wine": a Windows build, run under wine, whose
-# time is reported with wine's start-up taken out (that of a run on the
-# 1 x 1 grid, timed in the same rounds).
+# the arguments given.
 builds=(
-  "g++-release|few large moved rows layout loops|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release"
+  "g++-release|few large moved each rows layout loops|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release"
   "g++-release-avx512-off|large moved rows|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DREACH_AVX512=off"
   "g++-release-avx512-on|rows|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DREACH_AVX512=on"
   "g++-relwithdebinfo|large|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
@@ -29,7 +36,7 @@ builds=(
   "g++-release-baseline|large moved rows loops|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DCPU_DISPATCH=OFF"
   "g++-relwithdebinfo-baseline|large|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo|-DCPU_DISPATCH=OFF"
   "g++-debian-flags-baseline|large|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=$debian_cxx|-DCMAKE_EXE_LINKER_FLAGS=$debian_ld|-DCPU_DISPATCH=OFF"
-  "clang++-release|few large moved rows layout loops|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release"
+  "clang++-release|few large moved each rows layout loops|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release"
   "clang++-release-avx512-off|large moved rows|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DREACH_AVX512=off"
   "clang++-release-avx512-on|rows|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DREACH_AVX512=on"
   "clang++-release-baseline|rows loops|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DCPU_DISPATCH=OFF"
@@ -39,7 +46,7 @@ builds=(
   "g++-release-native-avx512-off|large moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON|-DREACH_AVX512=off"
   "clang++-release-native-avx512-off|large moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON|-DREACH_AVX512=off"
   "mingw-release|large wine|g++-release|1.10|1.10|$windows"
-  "i686-release|small moved loops|reference-i686-O2|0.9|0.9|$i686"
+  "i686-release|small moved each loops|reference-i686-O2|0.9|0.9|$i686"
   "i686-release-no-dispatch|small moved|reference-i686-O2|-|0.9|$i686|-DCPU_DISPATCH=OFF"
   "g++-plain-loop-no-vectorize|small moved rows loops|reference-O2-no-vectorize|0.9|0.9|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=-O2 -fno-tree-vectorize -DREACH_PLAIN_LOOP"
   "clang++-plain-loop-no-vectorize|rows loops|reference-O2-no-vectorize|0.9|0.9|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=-O2 -fno-vectorize -fno-slp-vectorize -DREACH_PLAIN_LOOP"
@@ -49,20 +56,43 @@ builds=(
   "reference-O2-no-vectorize|small|-|-|-|g++ -O2 -fno-tree-vectorize"
 )
 
-# name|program|cell tests (0: report input MB/s)|builds timed, by tag|input
+# name|program|cell tests (0: report input MB/s)|builds timed, by tag|the
+# most of its old time that a change may cost a build, new over old in the
+# fastest runs of bench/compare.sh ("-": reported only)|input, as
+# bench/gen.cpp's arguments. The reading workload is the 2M grid's pairs
+# under a header of 0 0 2000000: an empty grid, whose count costs nothing,
+# so that only reading is timed.
 workloads=(
-  "greedy-5M-kinds|greedy-fill|0|few|greedy 5000000"
-  "signal-near-2^63|signal-phase|0|few|signal"
-  "memory-1000x1000-500k-used|reach-memory|1000000|few|grid 1000 1000 500000"
-  "formula-65536x65536-empty|reach-formula|4294836225|large|grid 65536 65536 0"
-  "formula-16384x16384-empty|reach-formula|268402689|small|grid 16384 16384 0"
-  "formula-40000x40000-2M-used|reach-formula|1599920001|used|grid 40000 40000 2000000"
+  "greedy-5M-kinds|greedy-fill|0|few|1.03|greedy 5000000"
+  "signal-near-2^63|signal-phase|0|few|1.03|signal"
+  "memory-1000x1000-500k-used|reach-memory|1000000|few|1.03|grid 1000 1000 500000"
+  "formula-65536x65536-empty|reach-formula|4294836225|large|1.02|grid 65536 65536 0"
+  "formula-16384x16384-empty|reach-formula|268402689|small|-|grid 16384 16384 0"
+  "formula-40000x40000-2M-used|reach-formula|1599920001|used|1.03|grid 40000 40000 2000000"
+  "formula-0x0-2M-pairs-read|reach-formula|0|built|1.05|read 40000 40000 2000000"
 )
 programs=(greedy-fill signal-phase reach-memory reach-formula)
 
+# BENCH_BUILDS and BENCH_WORKLOADS, names separated by spaces, keep only
+# those entries: for trying a script quickly. A run folder's README shows
+# them.
+only() {  # only NAMES ENTRY...: the entries whose name is one of NAMES
+  local e
+  for e in "${@:2}"; do
+    [[ " $1 " == *" ${e%%|*} "* ]] && echo "$e"
+  done
+  return 0
+}
+if [ -n "${BENCH_BUILDS:-}" ]; then
+  mapfile -t builds < <(only "$BENCH_BUILDS" "${builds[@]}")
+fi
+if [ -n "${BENCH_WORKLOADS:-}" ]; then
+  mapfile -t workloads < <(only "$BENCH_WORKLOADS" "${workloads[@]}")
+fi
+
 need=()
 for tool in hyperfine clang++:clang dpkg-buildflags:dpkg-dev i686-linux-gnu-g++:g++-i686-linux-gnu \
-  x86_64-w64-mingw32-g++:g++-mingw-w64-x86-64 wine wine64 python3 valgrind; do
+  x86_64-w64-mingw32-g++:g++-mingw-w64-x86-64 wine wine64 python3 valgrind perf:linux-perf cmake ninja:ninja-build; do
   command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
 done
 [ -x /usr/bin/time ] || need+=(time)
@@ -74,11 +104,22 @@ fi
 field() { cut -d'|' -f"$2" <<<"$1"; }   # field N of a table entry
 # Whether the entry's tags hold every tag given.
 tagged() { local t; for t in "${@:2}"; do [[ " $(field "$1" 2) " == *" $t "* ]] || return 1; done; }
-# The entries whose tags hold those given ("used" holds for all).
+# takes TAG ENTRY: whether a workload of TAG times the entry: "used" every
+# entry, "built" every entry built by CMake (not the references: with no
+# input checks, they fail on the reading workload's empty grid), any other
+# tag the entries that it tags.
+takes() {
+  case $1 in
+    used) return 0 ;;
+    built) [ "$(field "$2" 3)" != - ] ;;
+    *) tagged "$2" "$1" ;;
+  esac
+}
+# pick TAG: the entries that a workload of TAG times.
 pick() {
   local b
   for b in "${builds[@]}"; do
-    [ "$1" = used ] || tagged "$b" "$@" && echo "$b"
+    if takes "$1" "$b"; then echo "$b"; fi
   done
 }
 
@@ -114,12 +155,50 @@ build() {
   fi
 }
 
-# input NAME ARGS...: the path of a workload's input, written once.
+# build_all SOURCE DIR ENTRY [DIR ENTRY...]: build() for each entry, a few
+# at a time, since a build is not timed and each has only four programs to
+# compile; each one's output in DIR.log.
+build_all() {
+  local src=$1 running=0 failed=0 most=$(($(nproc) / 4))
+  ((most > 0)) || most=1
+  shift
+  while (($# >= 2)); do
+    if ((running >= most)); then
+      wait -n || failed=1
+      running=$((running - 1))
+    fi
+    echo "building $(field "$2" 1) into $1" >&2
+    mkdir -p "$(dirname "$1")"
+    build "$src" "$1" "$2" >"$1.log" 2>&1 &
+    running=$((running + 1))
+    shift 2
+  done
+  while ((running > 0)); do
+    wait -n || failed=1
+    running=$((running - 1))
+  done
+  ((failed == 0)) || { echo "a build failed: see its .log beside it" >&2; exit 1; }
+}
+
+# input NAME ARGS...: the path of a workload's input, written once. Where
+# a run folder is open, its inputs.tsv gets the input's size and checksum,
+# which show that another machine timed the same input.
 input() {
   local path=$work/data/$1.txt
   mkdir -p "$work/data"
-  [ -x "$work/gen" ] || g++ -std=c++17 -O2 -o "$work/gen" "$root/bench/gen.cpp"
-  [ -s "$path" ] || "$work/gen" "${@:2}" >"$path"
+  if [ ! -x "$work/gen" ] || [ "$root/bench/gen.cpp" -nt "$work/gen" ]; then
+    g++ -std=c++17 -O2 -o "$work/gen" "$root/bench/gen.cpp"
+  fi
+  if [ ! -s "$path" ]; then  # whole or not at all, should a run stop
+    "$work/gen" "${@:2}" >"$path.part"
+    mv "$path.part" "$path"
+  fi
+  if [ -n "${out:-}" ] &&
+    ! awk -F'\t' -v n="$1" '$1 == n { f = 1 } END { exit !f }' "$out/inputs.tsv" 2>/dev/null; then
+    [ -s "$out/inputs.tsv" ] || printf 'input\tbench/gen.cpp arguments\tbytes\tsha256\n' >"$out/inputs.tsv"
+    printf '%s\t%s\t%s\t%s\n' "$1" "${*:2}" "$(stat -c %s "$path")" \
+      "$(sha256sum "$path" | cut -d' ' -f1)" >>"$out/inputs.tsv"
+  fi
   echo "$path"
 }
 

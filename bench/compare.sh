@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Times the working tree against an earlier revision, build for build,
-# interleaved: did a change cost any speed?
+# Times the working tree against an earlier revision, build for build:
+# did a change cost any speed?
 #
 #   bench/compare.sh REV [RUNS]
 #
-# Builds both in the builds of bench/builds.sh tagged "moved", runs each
-# pair RUNS times (default 15) in alternating order on the workloads of
-# those builds, and prints the new build's time over the old one's, of the
-# medians and of the fastest runs: below 1 is faster. Everything goes to
-# build/compare.
+# Builds both in the builds of bench/builds.sh tagged "moved", and times
+# each pair on the workloads of those builds' tags (on every workload for
+# the builds tagged "each": the default builds of g++, clang++ and i686),
+# RUNS rounds (default 15) of the old build and the new one back to back,
+# in alternating order, pinned to the last processor. It prints, for each
+# workload and build, the new build's time over the old one's: of the
+# fastest runs, beside the most that a change may cost there (the
+# workloads of bench/builds.sh), and the median of the rounds' ratios.
+# Below 1 is faster.
+#
+# The run goes to bench/runs/DATE-MACHINE/compare/ (see
+# bench/runfolder.sh): hyperfine's JSON of every round in json/, named
+# WORKLOAD.BUILD.ROUND.json, the inputs in inputs.tsv, the table in
+# summary.md. Builds go to build/compare.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 rev=${1:?usage: bench/compare.sh REV [RUNS]}
@@ -16,19 +25,24 @@ runs=${2:-15}
 work=$root/build/compare
 # shellcheck source=bench/builds.sh
 . "$root/bench/builds.sh"
+commit=$(git -C "$root" rev-parse "$rev^{commit}")
+run_folder compare "$@"
+run_readme g++ clang++ i686-linux-gnu-g++ hyperfine python3 cmake ninja
+run_note "REV, the old side: \`$rev\`, commit \`$commit\`; the new side is the working tree"
 
-rm -rf "$work/old-src" "$work/json"
+rm -rf "$work/old-src" "$work/old" "$work/new"
 mkdir -p "$work/old-src"
-git -C "$root" archive "$rev" | tar -x -C "$work/old-src"
+git -C "$root" archive "$commit" | tar -x -C "$work/old-src"
+olds=() news=()
 while read -r b; do
-  echo "building $(field "$b" 1)" >&2
-  build "$work/old-src" "$work/old/$(field "$b" 1)" "$b"
-  build "$root" "$work/new/$(field "$b" 1)" "$b"
+  olds+=("$work/old/$(field "$b" 1)" "$b")
+  news+=("$work/new/$(field "$b" 1)" "$b")
 done < <(pick moved)
+build_all "$work/old-src" "${olds[@]}"
+build_all "$root" "${news[@]}"
 
 for w in "${workloads[@]}"; do
-  IFS='|' read -r name program _ tag args <<<"$w"
-  [ "$program" = signal-phase ] && continue  # its time is a process start
+  IFS='|' read -r name program _ tag _ args <<<"$w"
   # shellcheck disable=SC2086 # the generator's arguments are words
   in=$(input "$name" $args)
   while read -r b; do
@@ -37,7 +51,14 @@ for w in "${workloads[@]}"; do
     [ "$("$old" <"$in")" = "$("$new" <"$in")" ] ||
       { echo "$build: old and new $program disagree on $name" >&2; exit 1; }
     echo "== $name $build" >&2
-    rounds "$work/json/$name.$build" "$runs" "$in" old "$old" new "$new"
-  done < <(pick "$tag" | while read -r b; do tagged "$b" moved && echo "$b"; done)
+    rounds "$out/json/$name.$build" "$runs" "$in" old "$old" new "$new"
+  done < <(pick moved | while read -r b; do
+    if tagged "$b" each || takes "$tag" "$b"; then echo "$b"; fi
+  done)
 done
-python3 "$root/bench/report.py" compare "$work" "$runs"
+
+{
+  run_heading
+  python3 "$root/bench/report.py" compare "$out" "$runs" "$rev" "${workloads[@]}" -- "${builds[@]}"
+} | tee "$out/summary.md"
+run_done

@@ -3,7 +3,11 @@
 //
 //   gen greedy KINDS
 //   gen grid ROWS COLUMNS USED      (USED random cells off row 1 and column 1)
+//   gen read ROWS COLUMNS USED      (the same pairs under a header of 0 0 USED)
 //   gen signal
+//
+// "read" gives reach-formula an empty grid to count, so that a run of it
+// times reading alone, on the very pairs of the grid of those arguments.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +30,8 @@ std::int64_t below(std::int64_t n) {
 
 int usage() {
     std::fputs(
-        "usage: gen greedy KINDS | gen grid ROWS COLUMNS USED | gen signal\n",
+        "usage: gen greedy KINDS | gen grid ROWS COLUMNS USED |"
+        " gen read ROWS COLUMNS USED | gen signal\n",
         stderr);
     return 2;
 }
@@ -47,10 +52,14 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (what == "grid" && argc == 5) {
+    if ((what == "grid" || what == "read") && argc == 5) {
         const long n = std::atol(argv[2]), m = std::atol(argv[3]),
                    k = std::atol(argv[4]);
-        std::printf("%ld %ld %ld\n", n, m, k);
+        if (what == "grid") {
+            std::printf("%ld %ld %ld\n", n, m, k);
+        } else {
+            std::printf("0 0 %ld\n", k);
+        }
         // Row 1 and column 1 stay clear, so that both walks and both tests
         // have work to do.
         for (long p = 0; p < k; ++p) {

@@ -11,22 +11,51 @@
 # instructions of one pass of the loop that each add to or subtract from
 # the same such register, every one waiting on the one before.
 #
-#   bench/loops.sh
+#   bench/loops.sh [REV]
 #
-# Everything goes to build/loops.
+# With REV, the builds are of that revision, not of the working tree: what
+# the compilers made of an earlier count.
+#
+# The run goes to bench/runs/DATE-MACHINE/loops/ (see bench/runfolder.sh):
+# the disassembly of each build's copies, as objdump gives it, in
+# disassembly/BUILD.txt, and the table in summary.md. Builds go to
+# build/loops.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$root/build/loops
 # shellcheck source=bench/builds.sh
 . "$root/bench/builds.sh"
+rev=${1:-}
+run_folder loops "$@"
+run_readme g++ clang++ i686-linux-gnu-g++ objdump cmake ninja python3
+src=$root
+builds_in=$work/tree
+if [ -n "$rev" ]; then
+  commit=$(git -C "$root" rev-parse "$rev^{commit}")
+  run_note "REV: \`$rev\`, commit \`$commit\`; the builds are of it"
+  src=$work/src-$commit
+  builds_in=$work/at-$commit
+  rm -rf "$src" "$builds_in"
+  mkdir -p "$src"
+  git -C "$root" archive "$commit" | tar -x -C "$src"
+fi
+args=()
+while read -r b; do args+=("$builds_in/$(field "$b" 1)" "$b"); done < <(pick loops)
+build_all "$src" "${args[@]}"
+mkdir -p "$out/disassembly"
 
+{
+run_heading
 echo "| build | copy | registers | instructions | memory operands | compares | shifts | longest chain |"
 echo "|---|---|---|---:|---:|---:|---:|---:|"
 while read -r b; do
-  dir=$work/$(field "$b" 1)
-  echo "building $(field "$b" 1)" >&2
-  build "$root" "$dir" "$b"
-  objdump -d --no-show-raw-insn "$dir/reach-formula" | python3 -c '
+  dir=$builds_in/$(field "$b" 1)
+  # The copies' functions alone: a line that starts a function starts the
+  # part kept or dropped.
+  objdump -d --no-show-raw-insn "$dir/reach-formula" |
+    awk '/^[0-9a-f]+ <.*>:$/ { keep = /<[^>]*count_(avx512|avx2|sse2|own)/ } keep' \
+      >"$out/disassembly/$(field "$b" 1).txt"
+  python3 -c '
 import re, sys
 build = sys.argv[1]
 copies = ["count_avx512", "count_avx2", "count_sse2", "count_own"]
@@ -98,5 +127,7 @@ for copy in copies:
     longest = max(chain.values()) if chain else 0
     regs = widest or "words"
     print(f"| {build} | {copy} | {regs} | {len(body)} | {loads} | {compares(body)} | {shifts(body)} | {longest} |")
-' "$(field "$b" 1)"
+' "$(field "$b" 1)${rev:+ at $rev}" <"$out/disassembly/$(field "$b" 1).txt"
 done < <(pick loops)
+} | tee "$out/summary.md"
+run_done

@@ -9,11 +9,22 @@
 # Each grid's time has the time of its first row alone (n = 1) taken out:
 # that run makes the limits and tests no cell. Runs are interleaved, every
 # build and width once a round, pinned to the last processor. It prints
-# the rate of the median and of the fastest of RUNS (default 5) runs. With
-# REV, the same builds of that revision stand beside them, so that a
-# change shows at every width. With BLOCKS, the first of those builds is
-# timed with each REACH_BLOCK given instead, to choose the block by.
-# Everything goes to build/rows.
+# the rate of the median and of the fastest of RUNS (default 5) runs, the
+# form each build counted in, and from the median rates the time that an
+# empty square grid with sides of 10^6, 10^7 and 2^31 - 1 takes. With REV,
+# the same builds of that revision stand beside them, so that a change
+# shows at every width. With BLOCKS, the first of those builds is timed
+# with each REACH_BLOCK given instead, to choose the block by.
+#
+# The form: the program reports nothing of the copy it counts in, nor of
+# its trial's choice. So after the timed runs each build runs each width
+# once more under perf, which samples where the time goes; the copy of
+# the count (count_avx512, count_avx2, count_sse2, count_own) with the
+# most samples is the one that tested the cells past the trial's tiles.
+#
+# The run goes to bench/runs/DATE-MACHINE/rows/ (see bench/runfolder.sh):
+# every run's time in times.tsv, each copy's share of the samples in
+# forms.tsv, the tables in summary.md. Builds go to build/rows.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-5}
@@ -22,12 +33,18 @@ work=$root/build/rows
 # shellcheck source=bench/builds.sh
 . "$root/bench/builds.sh"
 widths=(16 20 22 24 26)
-
+run_vars+=(BLOCKS)
+run_folder rows "$@"
+run_readme g++ clang++ cmake ninja perf python3
 if [ -n "$rev" ]; then
-  rm -rf "$work/old-src"
+  run_note "REV: \`$rev\`, commit \`$(git -C "$root" rev-parse "$rev^{commit}")\`"
+  # Built afresh: the archive's files bear the commit's time, which an
+  # older revision's builds would take as up to date.
+  rm -rf "$work/old-src" "$work/old"
   mkdir -p "$work/old-src"
   git -C "$root" archive "$rev" | tar -x -C "$work/old-src"
 fi
+
 # The entries timed, each "name|entry" of bench/builds.sh.
 entries=()
 if [ -n "${BLOCKS:-}" ]; then
@@ -40,22 +57,25 @@ else
 fi
 names=()
 dirs=()
+confs=()
+new=()
+old=()
 for e in "${entries[@]}"; do
   name=${e%%|*} b=${e#*|}
-  dir=$work/new/${name//[ ,]/}
-  echo "building $name" >&2
-  build "$root" "$dir" "$b"
   names+=("$name")
-  dirs+=("$dir")
+  dirs+=("$work/new/${name//[ ,]/}")
+  confs+=("$b")
+  new+=("$work/new/${name//[ ,]/}" "$b")
   if [ -n "$rev" ]; then
-    build "$work/old-src" "$work/old/${name//[ ,]/}" "$b"
     names+=("$name at $rev")
     dirs+=("$work/old/${name//[ ,]/}")
+    confs+=("$b")
+    old+=("$work/old/${name//[ ,]/}" "$b")
   fi
 done
+build_all "$root" "${new[@]}"
+((${#old[@]} == 0)) || build_all "$work/old-src" "${old[@]}"
 
-# stats TIMES...: the median and the fastest of the times.
-stats() { printf '%s\n' "$@" | sort -n | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)], t[1] }'; }
 # run_ns DIR N M: the time of one run on an empty n x m grid, in ns.
 run_ns() {
   local start end
@@ -65,42 +85,63 @@ run_ns() {
   echo $((end - start))
 }
 
-declare -A grid one
+printf 'kind\tround\tcolumn\texponent\tn\tm\tns\n' >"$out/times.tsv"
 for ((r = 0; r < runs; r++)); do
   echo "round $((r + 1)) of $runs" >&2
   for e in "${widths[@]}"; do
     m=$((1 << e)) n=$(((1 << 34) >> e))
     for i in "${!dirs[@]}"; do
-      grid[$i.$e]+=" $(run_ns "${dirs[i]}" "$n" "$m")"
-      one[$i.$e]+=" $(run_ns "${dirs[i]}" 1 "$m")"
+      printf 'grid\t%s\t%s\t%s\t%s\t%s\t%s\n' "$r" "${names[i]}" "$e" "$n" "$m" \
+        "$(run_ns "${dirs[i]}" "$n" "$m")" >>"$out/times.tsv"
+      printf 'row\t%s\t%s\t%s\t%s\t%s\t%s\n' "$r" "${names[i]}" "$e" 1 "$m" \
+        "$(run_ns "${dirs[i]}" 1 "$m")" >>"$out/times.tsv"
     done
   done
 done
 
-flags=$(grep -m1 '^flags' /proc/cpuinfo)
-has() { grep -qw "$1" <<<"$flags" && echo "$1" || echo "no $1"; }
-cache() { lscpu | sed -n "s/^$1 cache: *//p"; }
-cpuinfo() { sed -n "s/^$1[[:space:]]*: //p" /proc/cpuinfo | head -1; }
-echo "Cell tests a nanosecond, of the median and (in brackets) the fastest of $runs runs, $(date +%F), on an $(cpuinfo 'model name') of family $(cpuinfo 'cpu family'), model $(cpuinfo model) ($(has avx2), $(has avx512f); L2 cache $(cache L2), L3 $(cache L3)), $(g++ --version | head -1), $(clang++ --version | head -1):"
-echo
-header="| columns m | rows n |"
-rule="|---:|---:|"
-for name in "${names[@]}"; do
-  header+=" $name |"
-  rule+="---:|"
-done
-echo "$header"
-echo "$rule"
-for e in "${widths[@]}"; do
-  m=$((1 << e)) n=$(((1 << 34) >> e))
-  line="| 2^$e | $n |"
-  for i in "${!dirs[@]}"; do
-    # shellcheck disable=SC2086 # the times are words
-    read -r gm gf < <(stats ${grid[$i.$e]})
-    # shellcheck disable=SC2086
-    read -r om of < <(stats ${one[$i.$e]})
-    line+=" $(awk -v t=$(((n - 1) * (m - 1))) -v a="$((gm - om))" -v b="$((gf - of))" \
-      'BEGIN { printf "%.3g (%.3g)", t / a, t / b }') |"
+# own ENTRY: the form of a build's count_own, as its configuration makes
+# it: words without vector lanes, else lanes of 4 (x86-64's baseline).
+own() {
+  if [[ $1 == *REACH_PLAIN_LOOP* || $1 == *i686* ]]; then echo words; else echo "lanes of 4"; fi
+}
+echo "the copy that counted, by perf" >&2
+printf 'column\texponent\tsamples\tform\n' >"$out/forms.tsv"
+probe=$work/probe
+mkdir -p "$probe"
+for i in "${!dirs[@]}"; do
+  for w in "${widths[@]}"; do
+    echo "$(((1 << 34) >> w)) $((1 << w)) 0" >"$probe/grid"
+    # Pinned as the timed runs are. A sample stops nothing, so the trial
+    # times its tiles as it does unwatched.
+    shares=
+    if taskset -c "$(($(nproc) - 1))" perf record -q -e cpu-clock -o "$probe/perf.data" \
+      -- "${dirs[i]}/reach-formula" <"$probe/grid" >/dev/null 2>"$probe/perf.err"; then
+      # "94.23%  [.] count_avx2" and so on, the largest first.
+      shares=$(perf report -i "$probe/perf.data" --stdio --sort symbol -q 2>/dev/null |
+        sed -nE 's/^ *([0-9.]+%) +\[\.\] (count_(avx512|avx2|sse2|own))\>.*/\2 \1/p')
+    fi
+    case $(head -1 <<<"$shares" | cut -d' ' -f1) in
+      count_avx512) form="lanes of 16" ;;
+      count_avx2) form="lanes of 8" ;;
+      count_sse2) form="lanes of 4" ;;
+      # count_own: words without vector lanes, else x86-64's baseline.
+      count_own)
+        if [[ ${confs[i]} == *REACH_PLAIN_LOOP* || ${confs[i]} == *i686* ]]; then
+          form=words
+        else
+          form="lanes of 4"
+        fi
+        ;;
+      *) form="not known: $( [ -s "$probe/perf.data" ] && echo "no copy of the count by name in the samples" ||
+        echo "perf could not sample: $(head -1 "$probe/perf.err")")" ;;
+    esac
+    printf '%s\t%s\t%s\t%s\n' "${names[i]}" "$w" "$(paste -sd, <<<"$shares" | sed 's/,/, /g')" \
+      "$form" >>"$out/forms.tsv"
   done
-  echo "$line"
 done
+
+{
+  run_heading
+  python3 "$root/bench/report.py" rows "$out" "$runs" "${names[@]}"
+} | tee "$out/summary.md"
+run_done

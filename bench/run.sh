@@ -9,24 +9,34 @@
 # 15), interleaved. It reads peak memory with /usr/bin/time and, where
 # valgrind is present, counts instructions for the programs whose input
 # checks must cost nothing. It prints markdown tables (bench/report.py).
-# Everything goes to build/bench.
+# The run goes to its folder, bench/runs/DATE-MACHINE/run/ (see
+# bench/runfolder.sh): hyperfine's JSON of every round in json/, peak
+# memory and instructions in measures.tsv, the inputs' sizes and checksums
+# in inputs.tsv, and the tables in summary.md. Builds and inputs go to
+# build/bench.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
 work=$root/build/bench
 # shellcheck source=bench/builds.sh
 . "$root/bench/builds.sh"
+names=" ${builds[*]%%|*} "
+[[ $names == *" reference-O2 "* ]] ||
+  { echo "bench/run.sh checks every answer against reference-O2: keep it in BENCH_BUILDS" >&2; exit 1; }
+run_folder run "$@"
+run_readme g++ clang++ i686-linux-gnu-g++ x86_64-w64-mingw32-g++ wine hyperfine valgrind python3 cmake ninja
 
-for b in "${builds[@]}"; do
-  echo "building $(field "$b" 1)" >&2
-  build "$root" "$work/$(field "$b" 1)" "$b"
-done
-start_wine
+args=()
+for b in "${builds[@]}"; do args+=("$work/$(field "$b" 1)" "$b"); done
+build_all "$root" "${args[@]}"
+wine=0
+for b in "${builds[@]}"; do tagged "$b" wine && wine=1; done
+((wine == 0)) || start_wine
 start=$(input start-up grid 1 1 0)
 
-rm -f "$work/measures" "$work"/json/*.json
+printf 'workload\tbuild\tpeak KiB\tinstructions\n' >"$out/measures.tsv"
 for w in "${workloads[@]}"; do
-  IFS='|' read -r name program _ tag args <<<"$w"
+  IFS='|' read -r name program _ tag _ args <<<"$w"
   # shellcheck disable=SC2086 # the generator's arguments are words
   in=$(input "$name" $args)
   # Instructions are counted on a tenth of the greedy input: valgrind is slow.
@@ -34,19 +44,24 @@ for w in "${workloads[@]}"; do
   # shellcheck disable=SC2086
   [ "$program" = greedy-fill ] && counted=$(input "$name.tenth" ${args% *} 500000)
   echo "== $name" >&2
-  want=$("$work/reference-O2/$program" <"$in")
+  # Every build gives the answer of reference-O2, or where the workload
+  # times no reference, that of the first build.
+  want=
+  takes "$tag" "$(only reference-O2 "${builds[@]}")" && want=$("$work/reference-O2/$program" <"$in")
   cmds=()
   while read -r b; do
     build=$(field "$b" 1)
     run=$(run_of "$work/$build" "$b" "$program")
     # shellcheck disable=SC2086 # the command is words
-    [ "$($run <"$in" | tr -d '\r')" = "$want" ] ||
+    got=$($run <"$in" | tr -d '\r')
+    want=${want:-$got}
+    [ "$got" = "$want" ] ||
       { echo "$build/$program disagrees with the reference on $name" >&2; exit 1; }
     cmds+=("$build" "$run")
     if tagged "$b" wine; then
       # Its start-up alone; the shell's own input is the workload's.
       cmds+=("$build-start-up" "sh -c '$run <$start'")
-      echo "$name $build 0 0" >>"$work/measures"
+      printf '%s\t%s\t0\t0\n' "$name" "$build" >>"$out/measures.tsv"
       continue
     fi
     kb=$( { /usr/bin/time -f '%M' "$work/$build/$program" <"$in" >/dev/null; } 2>&1 | tail -1)
@@ -57,14 +72,13 @@ for w in "${workloads[@]}"; do
         "$work/$build/$program" <"$counted" 2>&1 >/dev/null); then
       instructions=$(sed -n 's/.*refs: *//p' <<<"$report" | tr -d ,)
     fi
-    echo "$name $build $kb $instructions" >>"$work/measures"
+    printf '%s\t%s\t%s\t%s\n' "$name" "$build" "$kb" "$instructions" >>"$out/measures.tsv"
   done < <(pick "$tag")
-  rounds "$work/json/$name" "$runs" "$in" "${cmds[@]}"
+  rounds "$out/json/$name" "$runs" "$in" "${cmds[@]}"
 done
 
-flags=$(grep -m1 '^flags' /proc/cpuinfo)
-has() { grep -qw "$1" <<<"$flags" && echo "$1" || echo "no $1"; }
-echo
-echo "One run on $(date +%F): $(nproc) cores of an $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1) ($(has avx2), $(has avx512f), $(has avx512bw)), $(. /etc/os-release && echo "$PRETTY_NAME"), $(g++ --version | head -1), $(clang++ --version | head -1)."
-echo
-python3 "$root/bench/report.py" run "$work" "$runs" "${workloads[@]}" -- "${builds[@]}"
+{
+  run_heading
+  python3 "$root/bench/report.py" run "$out" "$runs" "${workloads[@]}" -- "${builds[@]}"
+} | tee "$out/summary.md"
+run_done
