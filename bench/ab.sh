@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times two commands in pairs on one input, the order alternating each
-# round, pinned to the last processor, and prints the second's time over
+# round, pinned to the last processor (or BENCH_CPU), and prints the second's time over
 # the first's: the median and quartiles of the rounds' ratios, and the
 # ratio of the fastest runs. On a shared machine whose speed drifts, a
 # pair run back to back sees the same drift, so the ratio holds where
@@ -24,12 +24,12 @@ if [ "${1:-}" = -o ]; then
 fi
 rounds=${1:?$usage}
 in=${2:?$usage} a=${3:?$usage} b=${4:?$usage}
-cpu=$(($(nproc) - 1))
+cpu=${BENCH_CPU:-$(($(nproc) - 1))}
 times=${AB_TIMES:-}
 if [ -n "$name" ]; then
   # shellcheck source=bench/runfolder.sh
   . "$root/bench/runfolder.sh"
-  run_vars=(BENCH_RUN)
+  run_vars=(BENCH_RUN BENCH_CPU)
   run_folder "ab/$name" -o "$name" "$@"
   run_readme python3
   run_note "A: \`$a\`" "B: \`$b\`" \

@@ -203,7 +203,7 @@ input() {
 }
 
 # rounds JSON RUNS INPUT NAME PROGRAM...: every program RUNS times, one of
-# each a round in a rotating order, pinned to the last processor, so that a
+# each a round in a rotating order, pinned to the last processor (or BENCH_CPU), so that a
 # machine whose speed drifts slows them all alike.
 rounds() {
   local json=$1 runs=$2 in=$3 r c
@@ -215,7 +215,7 @@ rounds() {
     order=()
     for ((c = 0; c < n; c++)); do
       local i=$((((r + c) % n) * 2))
-      order+=(-n "${cmds[i]}" "taskset -c $(($(nproc) - 1)) ${cmds[i + 1]} < $in")
+      order+=(-n "${cmds[i]}" "taskset -c $bench_cpu ${cmds[i + 1]} < $in")
     done
     hyperfine --style none --warmup "$((r == 0))" --runs 1 \
       --export-json "$json.$r.json" "${order[@]}" >/dev/null

@@ -8,7 +8,7 @@
 # each pair on the workloads of those builds' tags (on every workload for
 # the builds tagged "each": the default builds of g++, clang++ and i686),
 # RUNS rounds (default 15) of the old build and the new one back to back,
-# in alternating order, pinned to the last processor. It prints, for each
+# in alternating order, pinned to the last processor (or BENCH_CPU). It prints, for each
 # workload and build, the new build's time over the old one's: of the
 # fastest runs, beside the most that a change may cost there (the
 # workloads of bench/builds.sh), and the median of the rounds' ratios.

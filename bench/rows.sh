@@ -8,7 +8,7 @@
 #
 # Each grid's time has the time of its first row alone (n = 1) taken out:
 # that run makes the limits and tests no cell. Runs are interleaved, every
-# build and width once a round, pinned to the last processor. It prints
+# build and width once a round, pinned to the last processor (or BENCH_CPU). It prints
 # the rate of the median and of the fastest of RUNS (default 5) runs, the
 # form each build counted in, and from the median rates the time that an
 # empty square grid with sides of 10^6, 10^7 and 2^31 - 1 takes. With REV,
@@ -80,7 +80,7 @@ build_all "$root" "${new[@]}"
 run_ns() {
   local start end
   start=$(date +%s%N)
-  taskset -c "$(($(nproc) - 1))" "$1/reach-formula" <<<"$2 $3 0" >/dev/null
+  taskset -c "$bench_cpu" "$1/reach-formula" <<<"$2 $3 0" >/dev/null
   end=$(date +%s%N)
   echo $((end - start))
 }
@@ -114,7 +114,7 @@ for i in "${!dirs[@]}"; do
     # Pinned as the timed runs are. A sample stops nothing, so the trial
     # times its tiles as it does unwatched.
     shares=
-    if taskset -c "$(($(nproc) - 1))" perf record -q -e cpu-clock -o "$probe/perf.data" \
+    if taskset -c "$bench_cpu" perf record -q -e cpu-clock -o "$probe/perf.data" \
       -- "${dirs[i]}/reach-formula" <"$probe/grid" >/dev/null 2>"$probe/perf.err"; then
       # "94.23%  [.] count_avx2" and so on, the largest first.
       shares=$(perf report -i "$probe/perf.data" --stdio --sort symbol -q 2>/dev/null |

@@ -18,6 +18,10 @@
 # folder that holds a run already is never written over: move it, or give
 # another BENCH_RUN.
 
+# The processor that the timed runs are pinned to: the last, or BENCH_CPU,
+# so that two runs at once can keep to processors of their own.
+bench_cpu=${BENCH_CPU:-$(($(nproc) - 1))}
+
 # cpuinfo FIELD: the first processor's FIELD in /proc/cpuinfo.
 cpuinfo() { sed -n "s/^$1[[:space:]]*: //p" /proc/cpuinfo | head -1; }
 
@@ -31,7 +35,7 @@ machine_slug() {
 # The environment variables that a script reads besides its arguments; a
 # script adds its own before it calls run_folder. Each one set stands
 # before the command in the README.
-run_vars=(BENCH_RUN BENCH_BUILDS BENCH_WORKLOADS)
+run_vars=(BENCH_RUN BENCH_CPU BENCH_BUILDS BENCH_WORKLOADS)
 
 # run_folder SCRIPT ARG...: makes the folder of SCRIPT's run, sets $out to
 # it, and keeps the command line (the script as invoked and ARG...) for
@@ -98,7 +102,7 @@ run_readme() {
     for f in vendor_id 'model name' 'cpu family' model stepping; do
       echo "- $f: $(cpuinfo "$f")"
     done
-    echo "- processors (nproc): $(nproc); the timed runs are pinned to the last, $(($(nproc) - 1))"
+    echo "- processors (nproc): $(nproc); the timed runs are pinned to processor $bench_cpu"
     for f in sse2 avx2 avx512f avx512bw; do
       if grep -qw "$f" <<<"$flags"; then echo "- $f: present"; else echo "- $f: absent"; fi
     done
