@@ -92,7 +92,7 @@ fi
 
 need=()
 for tool in hyperfine clang++:clang dpkg-buildflags:dpkg-dev i686-linux-gnu-g++:g++-i686-linux-gnu \
-  x86_64-w64-mingw32-g++:g++-mingw-w64-x86-64 wine wine64 python3 valgrind perf:linux-perf cmake ninja:ninja-build; do
+  x86_64-w64-mingw32-g++:g++-mingw-w64-x86-64 wine /usr/lib/wine/wine64:wine64 python3 valgrind perf:linux-perf cmake ninja:ninja-build; do
   command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
 done
 [ -x /usr/bin/time ] || need+=(time)

@@ -16,7 +16,8 @@
 # With REV, the builds are of that revision, not of the working tree: what
 # the compilers made of an earlier count.
 #
-# The run goes to bench/runs/DATE-MACHINE/loops/ (see bench/runfolder.sh):
+# The run goes to bench/runs/DATE-MACHINE/loops/, or loops-REV/ (see
+# bench/runfolder.sh):
 # the disassembly of each build's copies, as objdump gives it, in
 # disassembly/BUILD.txt, and the table in summary.md. Builds go to
 # build/loops.
@@ -26,7 +27,8 @@ work=$root/build/loops
 # shellcheck source=bench/builds.sh
 . "$root/bench/builds.sh"
 rev=${1:-}
-run_folder loops "$@"
+# A revision's run has a folder of its own, beside the working tree's.
+run_folder "loops${rev:+-$rev}" "$@"
 run_readme g++ clang++ i686-linux-gnu-g++ objdump cmake ninja python3
 src=$root
 builds_in=$work/tree
