@@ -71,7 +71,7 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 // table, as the limits are, where the target is x86-64, else stepped. A
 // step takes an operation and a register; where the registers are few
 // (eight, on 32-bit x86) the table was slower, and under qemu-aarch64 too
-// (bench/README.md, "Where the count's loop falls").
+// (the message of commit c0cb796 says what was timed).
 #if defined(__x86_64__) && REACH_LANES > 0
 #define REACH_OFFSETS 1
 #else
