@@ -116,7 +116,8 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 // What the copies are built for. Where the target itself has AVX2, its
 // AVX2 copy is kept to AVX2 and scheduled as for any x86-64, as the
 // portable build's copy is, and so is its AVX-512F copy where it has that
-// too (bench/README.md, "Where the count's loop falls"). The compilers
+// too: a native build then counts as the default one does
+// (bench/README.md, "Where the count's loop falls"). The compilers
 // spell that tuning differently: clang++ 14 knows no "generic", and g++ 12
 // deprecates "x86-64"; clang++ ignores an attribute with a name it does
 // not know, and g++ stops at it.
@@ -153,7 +154,8 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 // with _FORTIFY_SOURCE, glibc's memcpy is a wrapper that must be inlined,
 // built for the file's target, and g++ 12 refuses to inline it into a copy
 // whose target attribute lacks some of that target's units: a build for
-// -mavx512f fails in its AVX2 copy (the default and -mavx2 builds do not).
+// -mavx512f fails in count_in, which it compiles for AVX2 in each copy
+// (the default and -mavx2 builds do not).
 #if defined(__GNUC__)
 #define REACH_COPY __builtin_memcpy
 #else
@@ -232,10 +234,10 @@ REACH_KERNEL static std::int64_t count_in(
                 // lanes of 16 the sign of a difference, shifted across the
                 // lane. Those are AVX-512's, whose compares write mask
                 // registers: a count through them was the slower of the two
-                // on the processor with AVX-512F where both were tried. No
-                // difference leaves 32 bits: a - collim lies in 1 - n..n,
-                // dq - nk is b - rd[q] in 1 - m..m - 1, and r1v - nk is
-                // b - rowlim[1].
+                // on the Zen 5 of bench/README.md, "Lanes of 16", which no
+                // run folder holds. No difference leaves 32 bits:
+                // a - collim lies in 1 - n..n, dq - nk is b - rd[q] in
+                // 1 - m..m - 1, and r1v - nk is b - rowlim[1].
                 constexpr std::int32_t w = sizeof(form) / sizeof(std::int32_t);
                 constexpr bool signs = w == 16;
                 const form a0 = form{} + a[0], d0 = form{} + (from - rd[0]);
@@ -627,11 +629,12 @@ int main() {
     // --- reach-formula's own: a buffer of its own ---
     // The reader's characters come through buf. Each time it has been read,
     // the stream gives one character (sbumpc, which waits for input where
-    // there is none), then as many as it holds after that without waiting
-    // (in_avail), so that read() can take most tokens eight characters at a
-    // time. A stream that gives fewer than it said it held has met the end
-    // of the input, and is not asked again (`dry`): the first end of input
-    // is final.
+    // there is none), then up to a buffer more, as many as it holds after
+    // that without waiting (in_avail), so that read() can take most tokens
+    // eight characters at a time. The first end of input is final: one
+    // that sbumpc meets ends the reading in read() (`over`), and a stream
+    // that gives fewer than it said it held has met one, and is not asked
+    // again (`dry`).
     constexpr int size = 8192;
     char buf[size];
     const char* head = buf;  // the next character of buf to read
