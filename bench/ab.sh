@@ -1,66 +1,94 @@
 #!/usr/bin/env bash
-# Times two commands in pairs on one input, the order alternating each
-# round, pinned to the last processor (or BENCH_CPU), and prints the second's time over
-# the first's: the median and quartiles of the rounds' ratios, and the
-# ratio of the fastest runs. On a shared machine whose speed drifts, a
-# pair run back to back sees the same drift, so the ratio holds where
-# separate medians do not.
+# Times two builds in pairs on one workload, the order alternating each
+# round, pinned to the last processor (or BENCH_CPU), and prints B's time
+# over A's: the median and quartiles of the rounds' ratios, and the ratio
+# of the fastest runs. On a shared machine whose speed drifts, a pair run
+# back to back sees the same drift, so the ratio holds where separate
+# medians do not.
 #
-#   bench/ab.sh [-o NAME] ROUNDS INPUT COMMAND_A COMMAND_B
+#   bench/ab.sh [-o NAME] ROUNDS WORKLOAD A B
 #
-# A command is words, run with INPUT as its standard input. With -o, the
-# run goes to bench/runs/DATE-MACHINE/ab/NAME/ (see bench/runfolder.sh):
-# both commands, the input's size and checksum, every round's two times
-# in times.tsv, and the line printed in summary.md. AB_TIMES=FILE, as
-# bench/layout.sh gives it, writes the rounds' times to FILE alone.
+# WORKLOAD is one of bench/builds.sh, whose program and input both run.
+# A and B are each REV:BUILD, a revision (. for the working tree) and a
+# build of bench/builds.sh: g++-release, say, against HEAD~1:g++-release.
+# With -o, the run goes to bench/runs/DATE-MACHINE/ab/NAME/ (see
+# bench/runfolder.sh): the commit and build of each side and how to make
+# it, the input's size and checksum, every run in raw.tsv, and the line
+# printed in summary.md. Builds go to build/ab.
 set -euo pipefail
 shopt -s inherit_errexit  # a command that fails ends the script
 root=$(cd "$(dirname "$0")/.." && pwd)
-usage="usage: bench/ab.sh [-o NAME] ROUNDS INPUT COMMAND_A COMMAND_B"
+usage="usage: bench/ab.sh [-o NAME] ROUNDS WORKLOAD REV:BUILD REV:BUILD"
 name=
 if [ "${1:-}" = -o ]; then
   name=${2:?$usage}
   shift 2
 fi
-rounds=${1:?$usage}
-in=${2:?$usage} a=${3:?$usage} b=${4:?$usage}
-cpu=${BENCH_CPU:-$(($(nproc) - 1))}
-times=${AB_TIMES:-}
+rounds=${1:?$usage} load=${2:?$usage} a=${3:?$usage} b=${4:?$usage}
+work=$root/build/ab
+# shellcheck source=bench/builds.sh
+. "$root/bench/builds.sh"
+w=$(only "$load" "${workloads[@]}")
+[ -n "$w" ] || { echo "bench/ab.sh: no workload '$load' in bench/builds.sh" >&2; exit 2; }
+IFS='|' read -r _ program _ _ _ args <<<"$w"
+# side SPEC: "commit|source|entry" of REV:BUILD; the working tree's
+# commit is its HEAD, and its source the clone itself.
+side() {
+  local rev=${1%%:*} entry
+  entry=$(only "${1#*:}" "${builds[@]}")
+  [[ $1 == *:* && -n $entry ]] || { echo "bench/ab.sh: '$1' is not REV:BUILD, BUILD of bench/builds.sh" >&2; exit 2; }
+  if [ "$rev" = . ]; then
+    echo "$(git -C "$root" rev-parse HEAD)|$root|$entry"
+  else
+    rev=$(git -C "$root" rev-parse "$rev^{commit}")
+    echo "$rev|$work/src-$rev|$entry"
+  fi
+}
+sa=$(side "$a") sb=$(side "$b")
+mapfile -t builds < <(printf '%s\n' "${sa#*|*|}" "${sb#*|*|}" | sort -u)
+bench_need bench/ab.sh hyperfine:hyperfine python3:python3 cmake:cmake ninja:ninja-build g++:g++ git:git
+((${#left_out[@]} == 0)) || exit 2
+out=$work/run
+rm -rf "$out"
+mkdir -p "$out"
 if [ -n "$name" ]; then
-  # shellcheck source=bench/runfolder.sh
-  . "$root/bench/runfolder.sh"
+  # Each side by its commit, so that the run can be made again.
+  again=()
+  for s in "$a" "$b"; do
+    again+=("$(cut -d'|' -f1 <<<"$(side "$s")"):${s#*:}")
+  done
+  rerun=$(command_line -r ab.sh -o "$name" "$rounds" "$load" "${again[@]}")
   run_vars=(BENCH_RUN BENCH_CPU)
   run_folder "ab/$name" -o "$name" "$@"
-  run_readme python3
-  run_note "A: \`$a\`" "B: \`$b\`" \
-    "input: \`$in\`, $(stat -c %s "$in") bytes, sha256 $(sha256sum "$in" | cut -d' ' -f1)"
-  times=$out/times.tsv
+  workloads=("$w")
+  run_readme "$work" hyperfine python3
 fi
-ns() {
-  local start
-  start=$(date +%s%N)
-  # shellcheck disable=SC2086 # the command is words
-  taskset -c "$cpu" $1 <"$in" >/dev/null || { echo "bench/ab.sh: $1 failed" >&2; exit 1; }
-  echo $(($(date +%s%N) - start))
-}
-pairs=$(for ((r = 0; r < rounds; r++)); do
-  if ((r % 2)); then tb=$(ns "$b") ta=$(ns "$a"); else ta=$(ns "$a") tb=$(ns "$b"); fi
-  echo "$r $ta $tb"
-done)
-if [ -n "$times" ]; then
-  { printf 'round\tfirst\tA ns\tB ns\n'; awk '{ print $1 "\t" ($1 % 2 ? "B" : "A") "\t" $2 "\t" $3 }' <<<"$pairs"; } >"$times"
-fi
-line=$(python3 -c '
-import statistics, sys
-pairs = [tuple(map(int, line.split()[1:])) for line in sys.stdin]
-ratios = [b / a for a, b in pairs]
-q = statistics.quantiles(ratios, n=4) if len(ratios) > 1 else ratios * 3
-fa, fb = min(a for a, _ in pairs), min(b for _, b in pairs)
-print(f"{statistics.median(ratios):.3f} (quartiles {q[0]:.3f} to {q[2]:.3f}), "
-      f"fastest {fb / fa:.3f} ({fb / 1e6:.0f} over {fa / 1e6:.0f} ms)")
-' <<<"$pairs")
+cmds=()
+dirty=$(git -C "$root" status --porcelain -- . ':(exclude)bench/runs')
+for label in A B; do
+  if [ $label = A ]; then s=$sa; else s=$sb; fi
+  IFS='|' read -r commit src entry <<<"$s"
+  dir=$work/${commit:0:12}/$(field "$entry" 1)
+  if [ "$src" = "$root" ]; then
+    dir=$work/tree/$(field "$entry" 1)
+  elif [ ! -d "$src" ]; then
+    mkdir -p "$src"
+    git -C "$root" archive "$commit" | tar -x -C "$src"
+  fi
+  build_all "$src" "$dir" "$entry"
+  cmds+=("$label" - "$(run_of "$dir" "$entry" "$program")")
+  [ -z "$name" ] || run_note "$label: build \`$(field "$entry" 1)\` of commit \`$commit\`$(
+    [[ $src != "$root" || -z $dirty ]] || echo " with the working tree's changes"), from $(
+    [ "$src" = "$root" ] && echo "the clone" || echo "\`git archive $commit\`") into \`$(relative "$dir")\`, by its line in Builds above"
+  wine_on=$(tagged "$entry" wine && echo 1 || echo "${wine_on:-}")
+done
+# shellcheck disable=SC2086 # the generator's arguments are words
+in=$(input "$load" $args)
+[ -z "${wine_on:-}" ] || start_wine
+rounds ab "$rounds" "$in" "${cmds[@]}"
+line=$(python3 "$root/bench/report.py" ab "$out" "$rounds")
 echo "$line"
 if [ -n "$name" ]; then
-  { run_heading; echo "B over A, $rounds rounds: $line"; } >"$out/summary.md"
+  { run_heading; echo "$line"; } >"$out/summary.md"
   run_done
 fi

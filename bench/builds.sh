@@ -1,13 +1,18 @@
-# shellcheck shell=bash disable=SC2154 # $root and $work: the sourcing script's
+#!/usr/bin/env bash
+# shellcheck disable=SC2154 # $root and $work: the sourcing script's
 # What the benchmark builds and times, in one place: sourced by every
-# script of bench/ but bench/ab.sh, with $root and $work set. The plain loop
-# is asked for by its define, which every revision reads.
-# shellcheck source=bench/runfolder.sh
-. "$root/bench/runfolder.sh"
-debian_cxx="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-debian_ld=$(dpkg-buildflags --get LDFLAGS)
-i686=--toolchain=$root/cmake/i686-linux-gnu.cmake
-windows=--toolchain=$root/cmake/x86_64-w64-mingw32.cmake
+# script of bench/, with $root and $work set. Run as
+#
+#   bench/builds.sh list
+#
+# it prints every build (its configure line, tags, the workloads and
+# scripts that time it, the reference its checks hold it to) and every
+# workload. The plain loop is asked for by its define, which every
+# revision reads.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -euo pipefail
+  root=$(cd "$(dirname "$0")/.." && pwd)
+fi
 
 # name|tags|reference|goal on the empty grid|goal on the used grid|how built
 # Tags: "few" is timed on the programs other than reach-formula too;
@@ -19,37 +24,39 @@ windows=--toolchain=$root/cmake/x86_64-w64-mingw32.cmake
 # can move; "each": compared there on every workload, not only on those
 # of its other tags (the default builds of either compiler, and of i686).
 # "rows": timed by bench/rows.sh on rows of 2^16 to 2^26 columns.
-# "layout": timed by bench/layout.sh with its code placed at other
-# addresses. "loops": disassembled by bench/loops.sh. "wine": a Windows
-# build, run under wine, whose time is reported with wine's start-up taken
-# out (that of a run on the 1 x 1 grid, timed in the same rounds). A goal
+# "loops": disassembled by bench/loops.sh. "wine": a Windows build, run
+# under wine, whose time is reported with wine's start-up taken out (that
+# of a run on the 1 x 1 grid, timed in the same rounds).
+# The reference: the build whose time the checks hold this one to, or
+# several, of which the one with the fastest run on each workload. A goal
 # is the most of its reference's time that reach-formula may take ("-":
 # reported only). A reference is built from bench/reference/ with a
 # compiler and its flags; every other build is configured by CMake with
-# the arguments given.
+# the arguments given, @dpkg-buildflags standing for Debian's flags.
+fastest_ref="reference-O2 reference-O3-native"
 builds=(
-  "g++-release|few large moved each rows layout loops|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release"
-  "g++-release-avx512-off|large moved rows|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DREACH_AVX512=off"
-  "g++-release-avx512-on|rows|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DREACH_AVX512=on"
-  "g++-relwithdebinfo|large|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
-  "g++-debian-flags|large|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=$debian_cxx|-DCMAKE_EXE_LINKER_FLAGS=$debian_ld"
-  "g++-release-baseline|large moved rows loops|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DCPU_DISPATCH=OFF"
-  "g++-relwithdebinfo-baseline|large|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo|-DCPU_DISPATCH=OFF"
-  "g++-debian-flags-baseline|large|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=$debian_cxx|-DCMAKE_EXE_LINKER_FLAGS=$debian_ld|-DCPU_DISPATCH=OFF"
-  "clang++-release|few large moved each rows layout loops|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release"
-  "clang++-release-avx512-off|large moved rows|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DREACH_AVX512=off"
-  "clang++-release-avx512-on|rows|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DREACH_AVX512=on"
-  "clang++-release-baseline|rows loops|reference-O2|0.45|0.55|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DCPU_DISPATCH=OFF"
-  "clang++-relwithdebinfo|large|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
-  "g++-release-native|few large moved layout loops|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
-  "clang++-release-native|large moved layout loops|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
-  "g++-release-native-avx512-off|large moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON|-DREACH_AVX512=off"
-  "clang++-release-native-avx512-off|large moved|reference-O2|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON|-DREACH_AVX512=off"
-  "mingw-release|large wine|g++-release|1.10|1.10|$windows"
-  "i686-release|small moved each loops|reference-i686-O2|0.9|0.9|$i686"
-  "i686-release-no-dispatch|small moved|reference-i686-O2|-|0.9|$i686|-DCPU_DISPATCH=OFF"
+  "g++-release|few large moved each rows loops|$fastest_ref|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release"
+  "g++-release-avx512-off|large moved rows|$fastest_ref|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DREACH_AVX512=off"
+  "g++-release-avx512-on|rows|$fastest_ref|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DREACH_AVX512=on"
+  "g++-relwithdebinfo|large|$fastest_ref|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
+  "g++-debian-flags|large|$fastest_ref|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|@dpkg-buildflags"
+  "g++-release-baseline|large moved rows loops|$fastest_ref|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DCPU_DISPATCH=OFF"
+  "g++-relwithdebinfo-baseline|large|$fastest_ref|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=RelWithDebInfo|-DCPU_DISPATCH=OFF"
+  "g++-debian-flags-baseline|large|$fastest_ref|0.45|0.55|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|@dpkg-buildflags|-DCPU_DISPATCH=OFF"
+  "clang++-release|few large moved each rows loops|$fastest_ref|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release"
+  "clang++-release-avx512-off|large moved rows|$fastest_ref|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DREACH_AVX512=off"
+  "clang++-release-avx512-on|rows|$fastest_ref|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DREACH_AVX512=on"
+  "clang++-release-baseline|rows loops|$fastest_ref|0.45|0.55|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DCPU_DISPATCH=OFF"
+  "clang++-relwithdebinfo|large|$fastest_ref|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=RelWithDebInfo"
+  "g++-release-native|few large moved loops|$fastest_ref|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
+  "clang++-release-native|large moved loops|$fastest_ref|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON"
+  "g++-release-native-avx512-off|large moved|$fastest_ref|0.22|0.35|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON|-DREACH_AVX512=off"
+  "clang++-release-native-avx512-off|large moved|$fastest_ref|0.22|0.35|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=Release|-DNATIVE_ARCH=ON|-DREACH_AVX512=off"
+  "mingw-release|large wine|g++-release|1.10|1.10|--toolchain=cmake/x86_64-w64-mingw32.cmake"
+  "i686-release|small moved each loops|reference-i686-O2|0.9|0.9|--toolchain=cmake/i686-linux-gnu.cmake"
+  "i686-release-no-dispatch|small moved|reference-i686-O2|-|0.9|--toolchain=cmake/i686-linux-gnu.cmake|-DCPU_DISPATCH=OFF"
   "g++-plain-loop-no-vectorize|small moved rows loops|reference-O2-no-vectorize|0.9|0.9|-DCMAKE_CXX_COMPILER=g++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=-O2 -fno-tree-vectorize -DREACH_PLAIN_LOOP"
-  "clang++-plain-loop-no-vectorize|rows loops|reference-O2-no-vectorize|0.9|0.9|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=-O2 -fno-vectorize -fno-slp-vectorize -DREACH_PLAIN_LOOP"
+  "clang++-plain-loop-no-vectorize|small rows loops|reference-O2-no-vectorize|0.9|0.9|-DCMAKE_CXX_COMPILER=clang++|-DCMAKE_BUILD_TYPE=None|-DCMAKE_CXX_FLAGS=-O2 -fno-vectorize -fno-slp-vectorize -DREACH_PLAIN_LOOP"
   "reference-O2|few large|-|-|-|g++ -O2"
   "reference-O3-native|few large|-|-|-|g++ -O3 -march=native"
   "reference-i686-O2|small|-|-|-|i686-linux-gnu-g++ -O2 -static"
@@ -58,13 +65,14 @@ builds=(
 
 # name|program|cell tests (0: report input MB/s)|builds timed, by tag|the
 # most of its old time that a change may cost a build, new over old in the
-# fastest runs of bench/compare.sh ("-": reported only)|input, as
+# fastest runs of bench/compare.sh ("-": reported only, and left out of
+# every check: a few milliseconds, mostly a process start)|input, as
 # bench/gen.cpp's arguments. The reading workload is the 2M grid's pairs
 # under a header of 0 0 2000000: an empty grid, whose count costs nothing,
 # so that only reading is timed.
 workloads=(
   "greedy-5M-kinds|greedy-fill|0|few|1.03|greedy 5000000"
-  "signal-near-2^63|signal-phase|0|few|1.03|signal"
+  "signal-near-2^63|signal-phase|0|few|-|signal"
   "memory-1000x1000-500k-used|reach-memory|1000000|few|1.03|grid 1000 1000 500000"
   "formula-65536x65536-empty|reach-formula|4294836225|large|1.02|grid 65536 65536 0"
   "formula-16384x16384-empty|reach-formula|268402689|small|-|grid 16384 16384 0"
@@ -72,34 +80,9 @@ workloads=(
   "formula-0x0-2M-pairs-read|reach-formula|0|built|1.05|read 40000 40000 2000000"
 )
 programs=(greedy-fill signal-phase reach-memory reach-formula)
-
-# BENCH_BUILDS and BENCH_WORKLOADS, names separated by spaces, keep only
-# those entries: for trying a script quickly. A run folder's README shows
-# them.
-only() {  # only NAMES ENTRY...: the entries whose name is one of NAMES
-  local e
-  for e in "${@:2}"; do
-    [[ " $1 " == *" ${e%%|*} "* ]] && echo "$e"
-  done
-  return 0
-}
-if [ -n "${BENCH_BUILDS:-}" ]; then
-  mapfile -t builds < <(only "$BENCH_BUILDS" "${builds[@]}")
-fi
-if [ -n "${BENCH_WORKLOADS:-}" ]; then
-  mapfile -t workloads < <(only "$BENCH_WORKLOADS" "${workloads[@]}")
-fi
-
-need=()
-for tool in hyperfine clang++:clang dpkg-buildflags:dpkg-dev i686-linux-gnu-g++:g++-i686-linux-gnu \
-  x86_64-w64-mingw32-g++:g++-mingw-w64-x86-64 wine /usr/lib/wine/wine64:wine64 python3 valgrind perf:linux-perf cmake ninja:ninja-build; do
-  command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
-done
-[ -x /usr/bin/time ] || need+=(time)
-if ((${#need[@]})); then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+left_out=()  # the builds that bench_need left out
+# wine as the Windows builds run it, whose version the run folder gives.
+wine=/usr/lib/wine/wine64
 
 field() { cut -d'|' -f"$2" <<<"$1"; }   # field N of a table entry
 # Whether the entry's tags hold every tag given.
@@ -123,36 +106,98 @@ pick() {
   done
 }
 
-# run_of DIR ENTRY PROGRAM: how to run an entry's program built in DIR.
-run_of() {
-  if tagged "$2" wine; then echo "wine $1/$3.exe"; else echo "$1/$3"; fi
+# tools_of ENTRY: what building and running the entry takes, as
+# TOOL:PACKAGE words for misc/need.sh.
+tools_of() {
+  local name=${1%%|*}
+  case $name in
+    clang++*) echo clang++:clang ;;
+    *i686*) echo i686-linux-gnu-g++:g++-i686-linux-gnu ;;
+    mingw*) printf '%s\n' x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64 $wine:wine64 wineserver:wine ;;
+    *) echo g++:g++ ;;
+  esac
+  [[ $name != *-debian-flags* ]] || echo dpkg-buildflags:dpkg-dev
 }
 
-# A wine server of our own for the Windows builds, started up front and
-# kept running, so that each run's start-up is the same short one.
-start_wine() {
-  export WINEPREFIX=$work/wine WINEDEBUG=-all
-  mkdir -p "$WINEPREFIX"
-  wineserver -p
-  wineboot >/dev/null 2>&1
-  trap 'wineserver -k 2>/dev/null || true' EXIT
+# bench_need SCRIPT TOOL:PACKAGE...: the script's own tools, which it
+# cannot run without, and those of its builds. As root, whatever is
+# missing is installed. Otherwise a missing tool of the script's stops it
+# (misc/need.sh), and a build whose tool is missing is left out, named
+# with the package in $left_out, which the folder's README and summary
+# list.
+bench_need() {
+  local script=$1 b tools=() kept=() miss
+  shift
+  # shellcheck disable=SC2207 # one word a tool
+  for b in "${builds[@]}"; do tools+=($(tools_of "$b")); done
+  left_out=()
+  if [ "$(id -u)" = 0 ]; then
+    need "$script" "$@" "${tools[@]}"
+    return
+  fi
+  need "$script" "$@"
+  for b in "${builds[@]}"; do
+    # shellcheck disable=SC2046 # one word a tool
+    miss=$(lacking $(tools_of "$b") | paste -sd' ')
+    if [ -z "$miss" ]; then kept+=("$b"); continue; fi
+    left_out+=("\`$(field "$b" 1)\`, for want of the Debian package $miss (as root: \`$(apt_line "$miss")\`)")
+    echo "$script: left out $(field "$b" 1): this machine lacks $miss" >&2
+  done
+  builds=("${kept[@]}")
+}
+
+# configure SOURCE DIR ENTRY [MARKED]: sets $words to the command that
+# builds the entry into DIR: CMake's configure line, or for a reference
+# the compile of each program, PROGRAM standing for its name. With MARKED,
+# @dpkg-buildflags stays as it stands (dpkg_flags gives it).
+configure() {
+  local args a
+  IFS='|' read -r -a args <<<"$3"
+  if [ "${args[2]}" = - ]; then
+    read -r -a words <<<"${args[5]}"
+    words+=(-std=c++17 -o "$2/PROGRAM" "$1/bench/reference/PROGRAM.cpp")
+    return
+  fi
+  words=(cmake -S "$1" -B "$2" -G Ninja -DBUILD_TESTING=OFF)
+  for a in "${args[@]:5}"; do
+    if [ "$a" = @dpkg-buildflags ] && [ -z "${4:-}" ]; then
+      mapfile -t -O "${#words[@]}" words < <(dpkg_flags)
+    else
+      words+=("$a")
+    fi
+  done
+}
+
+# dpkg_flags: the two CMake arguments that @dpkg-buildflags stands for,
+# one a line, as dpkg-buildflags gives them in the clone's root.
+dpkg_flags() {
+  (cd "$root" && echo "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" &&
+    echo "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)")
 }
 
 # build SOURCE DIR ENTRY: the four programs of an entry into DIR.
 build() {
-  local args
-  IFS='|' read -r -a args <<<"$3"
+  local words p
+  configure "$1" "$2" "$3"
   mkdir -p "$2"
-  if [ "${args[2]}" = - ]; then
-    local p
-    for p in "${programs[@]}"; do
-      # shellcheck disable=SC2086 # the compiler and its flags are words
-      ${args[5]} -std=c++17 -o "$2/$p" "$root/bench/reference/$p.cpp"
-    done
-  else
-    cmake -S "$1" -B "$2" -G Ninja -DBUILD_TESTING=OFF "${args[@]:5}" >/dev/null
+  if [ "${words[0]}" = cmake ]; then
+    "${words[@]}" >/dev/null
     cmake --build "$2" >/dev/null
+    return
   fi
+  for p in "${programs[@]}"; do "${words[@]//PROGRAM/$p}"; done
+}
+
+# describe ENTRY DIR: the entry's build into DIR, as the README of a run
+# and the list give it, typed from the clone's root (ROOT, in the flags of
+# dpkg-buildflags, is that root).
+describe() {
+  local words
+  configure . "$2" "$1" marked
+  echo "- \`$(field "$1" 1)\`: \`$(printf '%q ' "${words[@]}" | sed 's/ $//')\`"
+  [[ $1 != *@dpkg-buildflags* ]] ||
+    echo "  - @dpkg-buildflags: $(dpkg_flags | sed "s|$root|ROOT|g; s/.*/\`&\`/" | paste -sd' ')"
+  echo "  - needs: $(tools_of "$1" | sed -E 's/(.*):(.*)/\1 (Debian: \2)/' | paste -sd' ')"
 }
 
 # build_all SOURCE DIR ENTRY [DIR ENTRY...]: build() for each entry, a few
@@ -180,6 +225,21 @@ build_all() {
   ((failed == 0)) || { echo "a build failed: see its .log beside it" >&2; exit 1; }
 }
 
+# run_of DIR ENTRY PROGRAM: how to run an entry's program built in DIR.
+run_of() {
+  if tagged "$2" wine; then echo "$wine $1/$3.exe"; else echo "$1/$3"; fi
+}
+
+# A wine server of our own for the Windows builds, started up front and
+# kept running, so that each run's start-up is the same short one.
+start_wine() {
+  export WINEPREFIX=$work/wine WINEDEBUG=-all
+  mkdir -p "$WINEPREFIX"
+  wineserver -p
+  $wine wineboot >/dev/null 2>&1
+  trap 'wineserver -k 2>/dev/null || true' EXIT
+}
+
 # input NAME ARGS...: the path of a workload's input, written once. Where
 # a run folder is open, its inputs.tsv gets the input's size and checksum,
 # which show that another machine timed the same input.
@@ -202,22 +262,90 @@ input() {
   echo "$path"
 }
 
-# rounds JSON RUNS INPUT NAME PROGRAM...: every program RUNS times, one of
-# each a round in a rotating order, pinned to the last processor (or BENCH_CPU), so that a
-# machine whose speed drifts slows them all alike.
+# rounds WORKLOAD RUNS INPUT [BUILD SIDE COMMAND]...: every command RUNS
+# times, one of each a round in a rotating order, pinned to the last
+# processor (or BENCH_CPU), so that a machine whose speed drifts slows
+# them all alike. Each run is a line of the folder's raw.tsv: SIDE is "-"
+# for a build timed alone, "old" or "new" for a revision's and the working
+# tree's, "start-up" for wine's start-up alone.
 rounds() {
-  local json=$1 runs=$2 in=$3 r c
+  local name=$1 runs=$2 in=$3 r c i
   shift 3
   local -a cmds=("$@") order
-  local n=$((${#cmds[@]} / 2))
-  mkdir -p "$(dirname "$json")"
+  local n=$((${#cmds[@]} / 3))
+  ((n > 0)) || return 0  # BENCH_BUILDS kept none of its builds
+  [ -s "$out/raw.tsv" ] || printf 'workload\tbuild\tside\tround\torder\tseconds\n' >"$out/raw.tsv"
   for ((r = 0; r < runs; r++)); do
     order=()
     for ((c = 0; c < n; c++)); do
-      local i=$((((r + c) % n) * 2))
-      order+=(-n "${cmds[i]}" "taskset -c $bench_cpu ${cmds[i + 1]} < $in")
+      i=$((((r + c) % n) * 3))
+      order+=(-n "${cmds[i]}	${cmds[i + 1]}" "taskset -c $bench_cpu ${cmds[i + 2]} < $in")
     done
     hyperfine --style none --warmup "$((r == 0))" --runs 1 \
-      --export-json "$json.$r.json" "${order[@]}" >/dev/null
+      --export-csv "$work/round.csv" "${order[@]}" >/dev/null
+    # command,mean,...: one run a command, in the order run.
+    awk -F, -v w="$name" -v r="$r" 'NR > 1 { printf "%s\t%s\t%s\t%d\t%s\n", w, $1, r, NR - 2, $2 }' \
+      "$work/round.csv" >>"$out/raw.tsv"
   done
 }
+
+# shellcheck source=bench/runfolder.sh
+. "$root/bench/runfolder.sh"
+# shellcheck source=misc/need.sh
+. "$root/misc/need.sh"
+
+# BENCH_BUILDS and BENCH_WORKLOADS, names separated by spaces, keep only
+# those entries: for trying a script quickly. A run folder's README shows
+# them.
+only() {  # only NAMES ENTRY...: the entries whose name is one of NAMES
+  local e
+  for e in "${@:2}"; do
+    [[ " $1 " == *" ${e%%|*} "* ]] && echo "$e"
+  done
+  return 0
+}
+if [ -n "${BENCH_BUILDS:-}" ]; then
+  mapfile -t builds < <(only "$BENCH_BUILDS" "${builds[@]}")
+fi
+if [ -n "${BENCH_WORKLOADS:-}" ]; then
+  mapfile -t workloads < <(only "$BENCH_WORKLOADS" "${workloads[@]}")
+fi
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  [ "${1:-}" = list ] || { echo "usage: bench/builds.sh list" >&2; exit 2; }
+  echo "# Builds"
+  echo
+  echo "Each with the command that builds it, typed from the clone's root (@dpkg-buildflags standing"
+  echo "for Debian's flags, as this machine's dpkg-buildflags gives them), what it needs, its tags,"
+  echo "what times it, and the reference that its checks hold it to."
+  for b in "${builds[@]}"; do
+    IFS='|' read -r name tags ref goal_empty goal_used _ <<<"$b"
+    echo
+    describe "$b" BUILD
+    echo "  - tags: $tags"
+    timed=()
+    for w in "${workloads[@]}"; do takes "$(field "$w" 4)" "$b" && timed+=("${w%%|*}"); done
+    echo "  - bench/run.sh times it on: ${timed[*]}"
+    by=()
+    tagged "$b" moved && by+=(bench/compare.sh)
+    tagged "$b" rows && by+=(bench/rows.sh)
+    tagged "$b" loops && by+=(bench/loops.sh)
+    ((${#by[@]} == 0)) || echo "  - also by: ${by[*]}"
+    if [ "$ref" = - ]; then
+      echo "  - a reference"
+    else
+      [[ $ref != *" "* ]] || ref="the fastest on each workload of $ref"
+      echo "  - held to: $ref; goals: ${goal_empty/#-/none} on the empty grids, ${goal_used/#-/none} on the used one"
+    fi
+  done
+  echo
+  echo "# Workloads"
+  echo
+  echo "Each with its program, the tag of the builds it times, the most of its old time that a"
+  echo "change may cost (bench/compare.sh, fastest runs) and bench/gen.cpp's arguments for its input."
+  echo
+  for w in "${workloads[@]}"; do
+    IFS='|' read -r name program _ tag most args <<<"$w"
+    echo "- \`$name\`: $program, builds of tag \`$tag\`, ${most/#-/reported only and in no check}, \`gen $args\`"
+  done
+fi

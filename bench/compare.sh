@@ -15,9 +15,9 @@
 # Below 1 is faster.
 #
 # The run goes to bench/runs/DATE-MACHINE/compare/ (see
-# bench/runfolder.sh): hyperfine's JSON of every round in json/, named
-# WORKLOAD.BUILD.ROUND.json, the inputs in inputs.tsv, the table in
-# summary.md. Builds go to build/compare.
+# bench/runfolder.sh): every timed run in raw.tsv, the inputs in
+# inputs.tsv, the table and the check in summary.md. Builds go to
+# build/compare.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 rev=${1:?usage: bench/compare.sh REV [RUNS]}
@@ -25,19 +25,24 @@ runs=${2:-15}
 work=$root/build/compare
 # shellcheck source=bench/builds.sh
 . "$root/bench/builds.sh"
+mapfile -t builds < <(pick moved)
+bench_need bench/compare.sh hyperfine:hyperfine python3:python3 cmake:cmake ninja:ninja-build \
+  g++:g++ git:git
 commit=$(git -C "$root" rev-parse "$rev^{commit}")
+rerun=$(command_line -r compare.sh "$commit" "${@:2}")
 run_folder compare "$@"
-run_readme g++ clang++ i686-linux-gnu-g++ hyperfine python3 cmake ninja
-run_note "REV, the old side: \`$rev\`, commit \`$commit\`; the new side is the working tree"
+run_readme "$work/new" hyperfine python3 cmake ninja
+run_note "REV, the old side: \`$rev\`, commit \`$commit\`, built the same ways into build/compare/old/BUILD" \
+  "the new side: the working tree, built into build/compare/new/BUILD"
 
 rm -rf "$work/old-src" "$work/old" "$work/new"
 mkdir -p "$work/old-src"
 git -C "$root" archive "$commit" | tar -x -C "$work/old-src"
 olds=() news=()
-while read -r b; do
+for b in "${builds[@]}"; do
   olds+=("$work/old/$(field "$b" 1)" "$b")
   news+=("$work/new/$(field "$b" 1)" "$b")
-done < <(pick moved)
+done
 build_all "$work/old-src" "${olds[@]}"
 build_all "$root" "${news[@]}"
 
@@ -51,8 +56,8 @@ for w in "${workloads[@]}"; do
     [ "$("$old" <"$in")" = "$("$new" <"$in")" ] ||
       { echo "$build: old and new $program disagree on $name" >&2; exit 1; }
     echo "== $name $build" >&2
-    rounds "$out/json/$name.$build" "$runs" "$in" old "$old" new "$new"
-  done < <(pick moved | while read -r b; do
+    rounds "$name" "$runs" "$in" "$build" old "$old" "$build" new "$new"
+  done < <(for b in "${builds[@]}"; do
     if tagged "$b" each || takes "$tag" "$b"; then echo "$b"; fi
   done)
 done

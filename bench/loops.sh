@@ -17,32 +17,37 @@
 # the compilers made of an earlier count.
 #
 # The run goes to bench/runs/DATE-MACHINE/loops/, or loops-REV/ (see
-# bench/runfolder.sh):
-# the disassembly of each build's copies, as objdump gives it, in
-# disassembly/BUILD.txt, and the table in summary.md. Builds go to
-# build/loops.
+# bench/runfolder.sh): the disassembly of each build's copies, as objdump
+# gives it, in disassembly/BUILD.txt (none for a build that has no copy by
+# name, which the README lists), and the table and the check in
+# summary.md. Builds go to build/loops.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$root/build/loops
 # shellcheck source=bench/builds.sh
 . "$root/bench/builds.sh"
 rev=${1:-}
-# A revision's run has a folder of its own, beside the working tree's.
-run_folder "loops${rev:+-$rev}" "$@"
-run_readme g++ clang++ i686-linux-gnu-g++ objdump cmake ninja python3
-src=$root
-builds_in=$work/tree
+mapfile -t builds < <(pick loops)
+bench_need bench/loops.sh python3:python3 cmake:cmake ninja:ninja-build objdump:binutils
 if [ -n "$rev" ]; then
   commit=$(git -C "$root" rev-parse "$rev^{commit}")
+  rerun=$(command_line -r loops.sh "$commit")
+fi
+# A revision's run has a folder of its own, beside the working tree's.
+run_folder "loops${rev:+-$rev}" "$@"
+src=$root
+builds_in=$work/tree
+[ -z "$rev" ] || builds_in=$work/at-$commit
+run_readme "$builds_in" objdump cmake ninja python3
+if [ -n "$rev" ]; then
   run_note "REV: \`$rev\`, commit \`$commit\`; the builds are of it"
   src=$work/src-$commit
-  builds_in=$work/at-$commit
   rm -rf "$src" "$builds_in"
   mkdir -p "$src"
   git -C "$root" archive "$commit" | tar -x -C "$src"
 fi
 args=()
-while read -r b; do args+=("$builds_in/$(field "$b" 1)" "$b"); done < <(pick loops)
+for b in "${builds[@]}"; do args+=("$builds_in/$(field "$b" 1)" "$b"); done
 build_all "$src" "${args[@]}"
 mkdir -p "$out/disassembly"
 
@@ -50,13 +55,17 @@ mkdir -p "$out/disassembly"
 run_heading
 echo "| build | copy | registers | instructions | memory operands | compares | shifts | longest chain |"
 echo "|---|---|---|---:|---:|---:|---:|---:|"
-while read -r b; do
-  dir=$builds_in/$(field "$b" 1)
+for b in "${builds[@]}"; do
+  dir=$builds_in/$(field "$b" 1) text=$out/disassembly/$(field "$b" 1).txt
   # The copies' functions alone: a line that starts a function starts the
   # part kept or dropped.
   objdump -d --no-show-raw-insn "$dir/reach-formula" |
-    awk '/^[0-9a-f]+ <.*>:$/ { keep = /<[^>]*count_(avx512|avx2|sse2|own)/ } keep' \
-      >"$out/disassembly/$(field "$b" 1).txt"
+    awk '/^[0-9a-f]+ <.*>:$/ { keep = /<[^>]*count_(avx512|avx2|sse2|own)/ } keep' >"$text"
+  if [ ! -s "$text" ]; then
+    rm "$text"
+    run_note "$(field "$b" 1): its reach-formula has no function named count_avx512, count_avx2, count_sse2 or count_own, so no disassembly and no row"
+    continue
+  fi
   python3 -c '
 import re, sys
 build = sys.argv[1]
@@ -129,7 +138,21 @@ for copy in copies:
     longest = max(chain.values()) if chain else 0
     regs = widest or "words"
     print(f"| {build} | {copy} | {regs} | {len(body)} | {loads} | {compares(body)} | {shifts(body)} | {longest} |")
-' "$(field "$b" 1)${rev:+ at $rev}" <"$out/disassembly/$(field "$b" 1).txt"
-done < <(pick loops)
-} | tee "$out/summary.md"
+' "$(field "$b" 1)${rev:+ at $rev}" <"$text"
+done
+} | tee "$out/table.md"
+{
+  cat "$out/table.md"
+  echo
+  echo "## Checks"
+  echo
+  # The longest chain is the table's last column.
+  read -r most row < <(awk -F' *[|] *' '$9 ~ /^[0-9]+$/ && $9 + 0 >= most { most = $9 + 0; row = $2 ", " $3 }
+    END { print most + 0, row }' "$out/table.md")
+  if [ -z "$row" ]; then verdict="not run"; elif ((most <= 1)); then verdict=holds; else verdict=misses; fi
+  echo "- \`no-carried-chain\`: every copy's loop, its longest chain of adds or subtracts into one" \
+    "register that the loop carries from pass to pass, at most 1. Worst: $most, $row — $verdict"
+} >"$out/summary.md"
+rm "$out/table.md"
+tail -1 "$out/summary.md"
 run_done

@@ -1,36 +1,17 @@
 #!/usr/bin/env python3
-"""The benchmark's tables, in markdown, from the raw timings of a run folder.
+"""The benchmark's tables and checks, in markdown, from the raw timings of
+a run folder.
 
   report.py run OUT RUNS WORKLOAD... -- BUILD...     (bench/run.sh)
   report.py compare OUT RUNS REV WORKLOAD... -- BUILD...   (bench/compare.sh)
   report.py rows OUT RUNS COLUMN...                  (bench/rows.sh)
+  report.py ab OUT RUNS                              (bench/ab.sh)
 
 OUT is the run folder; WORKLOAD and BUILD are the entries of
-bench/builds.sh, COLUMN the names of bench/rows.sh's columns in order."""
-import collections, csv, glob, json, math, os, re, statistics, sys
-
-
-def rounds(out):
-    """{key: [{command: seconds}, one a round]}, keyed by the file name
-    without its round, the rounds in order."""
-    got = collections.defaultdict(dict)
-    for path in glob.glob(os.path.join(out, "json", "*.json")):
-        m = re.match(r"(.*)\.(\d+)\.json$", os.path.basename(path))
-        with open(path) as f:
-            results = json.load(f)["results"]
-        got[m[1]][int(m[2])] = {r["command"]: r["times"][0] for r in results}
-    return {k: [v[r] for r in sorted(v)] for k, v in got.items()}
-
-
-def times(out):
-    """{key: {command: [seconds]}} over every round."""
-    got = {}
-    for key, each in rounds(out).items():
-        got[key] = collections.defaultdict(list)
-        for r in each:
-            for command, t in r.items():
-                got[key][command].append(t)
-    return got
+bench/builds.sh, COLUMN the names of bench/rows.sh's columns in order.
+A check prints one line under "Checks": its name, what it compares and
+its bound, the worst case measured, and holds, misses or not run."""
+import collections, csv, math, os, re, statistics, sys
 
 
 def tsv(path):
@@ -38,8 +19,30 @@ def tsv(path):
         return list(csv.DictReader(f, delimiter="\t"))
 
 
+def raw(out):
+    """{(workload, build, side): {round: seconds}}."""
+    got = collections.defaultdict(dict)
+    for r in tsv(os.path.join(out, "raw.tsv")):
+        got[r["workload"], r["build"], r["side"]][int(r["round"])] = float(r["seconds"])
+    return got
+
+
 def ms(t):
     return f"{t * 1000:.1f} ms"
+
+
+def check(name, what, cases, why_not=""):
+    """cases: [(share of the bound, text)], the check holding where no share
+    is above 1."""
+    if not cases:
+        print(f"- `{name}`: {what}. {why_not}, as BENCH_BUILDS or a missing tool left it — not run")
+        return
+    share, text = max(cases)
+    print(f"- `{name}`: {what}. Worst: {text} — {'holds' if share <= 1 else 'misses'}")
+
+
+def checks_heading():
+    print("\n## Checks\n")
 
 
 def run(out, runs, workloads, builds):
@@ -47,75 +50,117 @@ def run(out, runs, workloads, builds):
     measures = {(r["workload"], r["build"]): (int(r["peak KiB"]), int(r["instructions"]))
                 for r in tsv(os.path.join(out, "measures.tsv"))}
     sizes = {r["input"]: int(r["bytes"]) for r in tsv(os.path.join(out, "inputs.tsv"))}
-    refs = ("reference-O2", "reference-O3-native")
-    t = times(out)
-    median = {w[0]: {b: statistics.median(x) for b, x in t[w[0]].items()} for w in workloads}
-    least = {w[0]: {b: min(x) for b, x in t[w[0]].items()} for w in workloads}
+    t = raw(out)
+    median, least = collections.defaultdict(dict), collections.defaultdict(dict)
+    for (name, build, side), each in t.items():
+        if side == "-":
+            median[name][build] = statistics.median(each.values())
+            least[name][build] = min(each.values())
     # A build run under wine: its start-up, timed alone, taken out.
     start_up = {}
-    for name in median:
-        for build in [b for b in median[name] if b.endswith("-start-up")]:
-            run = build[:-len("-start-up")]
-            start_up[name, run] = median[name][build], least[name][build]
-            median[name][run] -= median[name].pop(build)
-            least[name][run] -= least[name].pop(build)
+    for (name, build, side), each in t.items():
+        if side == "start-up":
+            start_up[name, build] = statistics.median(each.values()), min(each.values())
+            median[name][build] -= start_up[name, build][0]
+            least[name][build] -= start_up[name, build][1]
+
+    def reference(name, build):
+        """The build's reference on the workload: of those bench/builds.sh
+        names, the one with the fastest run."""
+        refs = [r for r in builds[build][2].split() if r in least[name]]
+        return min(refs, key=least[name].get) if refs else None
+
     print("| workload | build | median | fastest | throughput | peak memory | reference / build, medians "
           "| the same, fastest runs | -O2 reference / build, instructions |")
     print("|---|---|---:|---:|---:|---:|---:|---:|---:|")
     for name, program, cells, *_ in workloads:
         med, low = median[name], least[name]
-        best = min((r for r in refs if r in med), key=med.get, default=None)
         size = sizes[name]
         for build in (b for b in builds if b in med):
             m = med[build]
             rate = (f"{int(cells) / m / 1e9:.3g} tests/ns" if int(cells)
                     else f"({size} bytes in)" if size < 4096 else f"{size / m / 1e6:.1f} MB/s")
-            ref = builds[build][2]
             ratio = least_ratio = counted = ""
-            if ref != "-":
-                ref = best if ref == "reference-O2" else ref
-                if ref in med:
-                    ratio, least_ratio = f"{med[ref] / m:.2f}× of {ref}", f"{low[ref] / low[build]:.2f}×"
+            ref = reference(name, build)
+            if ref:
+                ratio, least_ratio = f"{med[ref] / m:.2f}× of {ref}", f"{low[ref] / low[build]:.2f}×"
                 mine, theirs = measures[name, build][1], measures.get((name, "reference-O2"), (0, 0))[1]
                 counted = f"{theirs / mine:.3f}×" if mine and theirs else ""
-            label = build + (" (the faster)" if build == best else "")
+            label = build
             if (name, build) in start_up:
                 label += f" (less wine's start-up, {ms(start_up[name, build][0])})"
             kb = measures[name, build][0]
             memory = f"{kb / 1024:.1f} MB" if kb else "–"
             print(f"| {name} | {label} | {ms(m)} | {ms(low[build])} | {rate} | "
                   f"{memory} | {ratio} | {least_ratio} | {counted} |")
-    print(f"\nMedian and fastest of {runs} interleaved runs each. A build under wine has the median "
-          "and the fastest of its start-up alone (a run on the 1 x 1 grid) taken out of its own; its "
-          "peak memory would be wine's, and is not given.\n")
-    formula = [w[0] for w in workloads if w[1] == "reach-formula" and int(w[2])]
-    print("reach-formula's time over that of its reference (the -O2 transcription, or the one built "
-          "the same way), as medians and as fastest runs, min(build) / min(reference) (goal in brackets):\n")
-    print("| build | reference | " + " | ".join(formula) + " |")
-    print("|---|---|" + "---:|" * len(formula))
-    for build, (_, _, ref, goal_empty, goal_used, *_) in builds.items():
-        if ref == "-":
-            continue
-        cells = []
-        for name in formula:
-            if build not in median[name] or ref not in median[name]:
-                cells.append("")
+    print(f"\nMedian and fastest of {runs} interleaved runs each. A build's reference is the one that "
+          "bench/builds.sh names, or of several it names, the one with the fastest run on that "
+          "workload. A build under wine has the median and the fastest of its start-up alone (a run "
+          "on the 1 x 1 grid) taken out of its own; its peak memory would be wine's, and is not given.")
+
+    checks_heading()
+    grids = [w for w in workloads if w[1] == "reach-formula" and int(w[2])]
+    formula = [w for w in workloads if w[1] == "reach-formula"]
+
+    def over(name, build, other):
+        return least[name][build] / least[name][other]
+
+    cases = {"goals": [], "windows": []}
+    for name, *_ in grids:
+        for build in (b for b in builds if b in least[name]):
+            ref, goal = reference(name, build), builds[build][3 if "empty" in name else 4]
+            if not ref or goal == "-":
                 continue
-            share = median[name][build] / median[name][ref]
-            fast = least[name][build] / least[name][ref]
-            goal = goal_empty if "empty" in name else goal_used
-            verdict = "" if goal == "-" else f" (≤ {float(goal):.2f}{'' if max(share, fast) <= float(goal) else ', missed'})"
-            cells.append(f"{share:.2f} / {fast:.2f}{verdict}")
-        print(f"| {build} | {ref} | " + " | ".join(cells) + " |")
-    print()
-    # Each build for the machine against the default build of its compiler.
-    for name in (w[0] for w in workloads if w[1] == "reach-formula"):
-        for native in (b for b in median[name] if b.endswith("-native")):
-            portable = native[:-len("-native")]
-            if portable in median[name]:
-                print(f"- {name}: {native} over {portable}: "
-                      f"{median[name][native] / median[name][portable]:.2f} (fastest runs: "
-                      f"{least[name][native] / least[name][portable]:.2f})")
+            r = over(name, build, ref)
+            kind = "windows" if "wine" in builds[build][1].split() else "goals"
+            cases[kind].append((r / float(goal), f"{r:.3f} of {ref}'s time against a goal of {goal}, "
+                                f"{build} on {name}"))
+    check("goals", "every build's fastest run over its reference's (a transcription: "
+          "`bench/builds.sh list` names each build's and its goals), on every grid of reach-formula, "
+          "at most the build's goal", cases["goals"], "No build was timed beside its reference")
+    check("windows-near-linux", "the Windows build's fastest run under wine, less wine's start-up, "
+          "over g++-release's, on every grid of reach-formula, at most its goal", cases["windows"],
+          "The run has no Windows build")
+    cases = []
+    for name, *_ in formula:
+        for native in (b for b in least[name] if "-native" in b):
+            portable = native.replace("-native", "")
+            if portable in least[name]:
+                r = over(name, native, portable)
+                cases.append((r / 1.03, f"{r:.3f}, {native} over {portable} on {name}"))
+    check("native-no-slower", "every `-native` build's fastest run over that of the same build "
+          "without `-native`, on every workload of reach-formula, at most 1.03", cases,
+          "The run has no `-native` build beside its default build")
+    cases = []
+    for name, program, *_ in workloads:
+        if program == "signal-phase":
+            continue
+        for clang in (b for b in least[name] if b.startswith("clang++")):
+            gnu = "g++" + clang[len("clang++"):]
+            if gnu in least[name]:
+                r = over(name, clang, gnu)
+                cases.append((max(r, 1 / r) / 1.15, f"{r:.3f}, {clang} over {gnu} on {name}"))
+    check("compilers-close", "every clang++ build's fastest run over that of the same g++ build, "
+          "on every workload but signal-phase's (a process start), within 1.15 either way", cases,
+          "The run has no clang++ build beside the same g++ build")
+    cases = []
+    for name, program, *_ in workloads:
+        if program not in ("greedy-fill", "reach-memory"):
+            continue
+        for build in (b for b in builds if b in least[name]):
+            ref = reference(name, build)
+            if not ref:
+                continue
+            r = over(name, build, ref)
+            cases.append((r / 0.5, f"time {r:.3f} of {ref}'s, {build} on {name}"))
+            mine, theirs = measures[name, build][1], measures.get((name, "reference-O2"), (0, 0))[1]
+            if mine and theirs:
+                cases.append((mine / theirs / 0.5, f"instructions {mine / theirs:.3f} of "
+                              f"reference-O2's, {build} on {name}"))
+    check("checked-twice-as-fast", "greedy-fill's and reach-memory's builds, whole runs with their "
+          "input checks, reading and sorting: the fastest run over the reference's, and the "
+          "instructions over the -O2 transcription's, each at most 0.5", cases,
+          "The run timed no build of greedy-fill or reach-memory beside a transcription")
 
 
 def compare(out, runs, rev, workloads, builds):
@@ -124,34 +169,29 @@ def compare(out, runs, rev, workloads, builds):
     print("| workload | build | old, fastest | new, fastest | new / old, fastest (at most) "
           "| new / old, the rounds' median (quartiles) | old, median | new, median |")
     print("|---|---|---:|---:|---:|---:|---:|---:|")
-    order = [w[0] for w in workloads]
-    most = {w[0]: w[4] for w in workloads}
-    got = collections.defaultdict(dict)
-    for key, each in rounds(out).items():
-        name, build = key.split(".", 1)
-        got[name][build] = each
-    missed = []
-    for name in order:
-        for build, each in sorted(got[name].items(), key=lambda item: builds.index(item[0])):
-            old = [r["old"] for r in each]
-            new = [r["new"] for r in each]
-            ratios = [r["new"] / r["old"] for r in each]
-            fast = min(new) / min(old)
+    t = raw(out)
+    cases = []
+    for name, *_, most, _ in workloads:
+        for build in (b for b in builds if (name, b, "old") in t):
+            old, new = t[name, build, "old"], t[name, build, "new"]
+            ratios = [new[r] / old[r] for r in old]
+            fast = min(new.values()) / min(old.values())
             goal = ""
-            if most[name] != "-":
-                met = fast <= float(most[name])
-                goal = f" (≤ {most[name]}{'' if met else ', missed'})"
-                if not met:
-                    missed.append(f"{name} {build}")
+            if most != "-":
+                goal = f" (≤ {most})"
+                cases.append((fast / float(most), f"{fast:.3f} against at most {most}, {build} on {name}"))
             spread = (statistics.quantiles(ratios, n=4) if len(ratios) > 1
                       else [ratios[0], ratios[0], ratios[0]])
-            print(f"| {name} | {build} | {ms(min(old))} | {ms(min(new))} | {fast:.3f}{goal} | "
-                  f"{statistics.median(ratios):.3f} ({spread[0]:.3f} to {spread[2]:.3f}) | "
-                  f"{ms(statistics.median(old))} | {ms(statistics.median(new))} |")
+            print(f"| {name} | {build} | {ms(min(old.values()))} | {ms(min(new.values()))} | "
+                  f"{fast:.3f}{goal} | {statistics.median(ratios):.3f} ({spread[0]:.3f} to "
+                  f"{spread[2]:.3f}) | {ms(statistics.median(old.values()))} | "
+                  f"{ms(statistics.median(new.values()))} |")
     print("\nBelow 1 is faster. A round runs the old build and the new one back to back, their order "
           "alternating, so that both see the same drift of the machine; its ratio is new over old.")
-    print(f"\nOver the most that a change may cost (bench/builds.sh): "
-          f"{'missed by ' + ', '.join(missed) if missed else 'none'}.")
+    checks_heading()
+    check("no-slower-than-old", f"every build's fastest run of the working tree over that of {rev}, "
+          "on every workload that bench/builds.sh gives a most, at most that most", cases,
+          "The run compared no build on such a workload")
 
 
 def short(seconds):
@@ -162,14 +202,30 @@ def short(seconds):
             return f"{float(f'{seconds / size:.2g}'):g} {unit}"
 
 
+def expected_form(column, flags):
+    """The form a build of bench/rows.sh counts in on this processor, as its
+    configuration makes it: the builds without copies in lanes of 4 (x86-64's
+    baseline), the plain loop in words, the rest in the widest copy the
+    processor has, the default build's trial choosing between 16 and 8."""
+    if "baseline" in column:
+        return {"lanes of 4"}
+    if "plain-loop" in column:
+        return {"words"}
+    if "avx512f" in flags and "avx512-off" not in column:
+        return {"lanes of 16"} if "avx512-on" in column else {"lanes of 16", "lanes of 8"}
+    return {"lanes of 8"} if "avx2" in flags else {"lanes of 4"}
+
+
 def rows(out, runs, columns):
     ns = collections.defaultdict(list)
-    for r in tsv(os.path.join(out, "times.tsv")):
+    for r in tsv(os.path.join(out, "raw.tsv")):
         ns[r["kind"], r["column"], int(r["exponent"])].append(int(r["ns"]))
     widths = sorted({e for _, _, e in ns})
     forms = collections.defaultdict(dict)
     for r in tsv(os.path.join(out, "forms.tsv")):
         forms[r["column"]][int(r["exponent"])] = r["form"]
+    with open(os.path.join(out, "README.md")) as f:
+        flags = set(re.findall(r"^- (\w+): present$", f.read(), re.M))
     total = 34
     rate = {}  # (column, e): (median, fastest) cell tests a nanosecond
     for c in columns:
@@ -215,6 +271,60 @@ def rows(out, runs, columns):
         fast = [rate[c, e][1] for e in widths]
         spans = " | ".join(short((side - 1) ** 2 / rate[c, near[label]][0] / 1e9) for label, side in sides)
         print(f"| {c} | {min(med):.3g} to {max(med):.3g} | {min(fast):.3g} to {max(fast):.3g} | {spans} |")
+    checks_heading()
+    cases = []
+    for c in columns:
+        fast = [rate[c, e][1] for e in widths]
+        cases.append((max(fast) / min(fast) / 1.10, f"{max(fast) / min(fast):.3f}, {c}"))
+    check("rate-level", f"each build's highest rate over its lowest, of the fastest runs, across rows "
+          f"of 2^{widths[0]} to 2^{widths[-1]} columns, at most 1.10", cases)
+    cases = []
+    for c in columns:
+        want = expected_form(c, flags)
+        for e in widths:
+            got = forms[c].get(e, "not probed")
+            cases.append((0 if got in want else 2, f"{c} at 2^{e} columns: {got}, "
+                          f"where {' or '.join(sorted(want))} was expected"))
+    check("forms-as-expected", "the form each build counted in, as its configuration and this "
+          "processor's flags (" + ", ".join(sorted(flags & {"sse2", "avx2", "avx512f"})) + ") make it: "
+          "the baseline builds lanes of 4, the plain loop words, the others the widest copy the "
+          "processor has (lanes of 16 or 8, by the trial, where it has AVX-512F and the build does "
+          "not turn them off)", cases)
+    lanes_checks(columns, rate, widths, flags)
+
+
+def lanes_checks(columns, rate, widths, flags):
+    """The trial against the builds whose lanes are fixed, and lanes of 16
+    against lanes of 8 where the processor has AVX-512F."""
+    cases, sixteen = [], []
+    for c in columns:
+        on, off = c.replace("-release", "-release-avx512-on", 1), c.replace("-release", "-release-avx512-off", 1)
+        if on == c or on not in columns or off not in columns:
+            continue
+        for e in widths:
+            best = max(rate[on, e][1], rate[off, e][1])
+            cases.append((best / rate[c, e][1] / 1.05, f"{rate[c, e][1] / best:.3f} of the faster, {c} at "
+                          f"2^{e} columns"))
+            if "avx512f" in flags:
+                r = rate[off, e][1] / rate[on, e][1]
+                sixteen.append((r, f"{rate[on, e][1] / rate[off, e][1]:.3f}, {on} over {off} at 2^{e} columns"))
+    check("trial-keeps-pace", "each default build's rate (its trial choosing lanes of 16 or 8 where the "
+          "processor has AVX-512F) over the faster of the same build with lanes of 16 on and off, of the "
+          "fastest runs, at every width, at least 1 / 1.05", cases,
+          "The run has no default build beside its builds with lanes of 16 on and off")
+    check("sixteen-faster", "where the processor has AVX-512F: each build's rate with lanes of 16 on over "
+          "its rate with them off, of the fastest runs, at every width, at least 1", sixteen,
+          "This processor has no AVX-512F, or the run has no build with lanes of 16 on and off")
+
+
+def ab(out, runs):
+    t = raw(out)
+    a, b = t["ab", "A", "-"], t["ab", "B", "-"]
+    ratios = [b[r] / a[r] for r in a]
+    q = statistics.quantiles(ratios, n=4) if len(ratios) > 1 else ratios * 3
+    fa, fb = min(a.values()), min(b.values())
+    print(f"B over A, {runs} rounds: {statistics.median(ratios):.3f} (quartiles {q[0]:.3f} to "
+          f"{q[2]:.3f}), fastest {fb / fa:.3f} ({ms(fb)} over {ms(fa)})")
 
 
 if __name__ == "__main__":
@@ -226,6 +336,8 @@ if __name__ == "__main__":
                 [b.split("|")[0] for b in rest[split + 1:]])
     elif mode == "rows":
         rows(out, runs, rest)
+    elif mode == "ab":
+        ab(out, runs)
     else:
         split = rest.index("--")
         run(out, runs, [w.split("|") for w in rest[:split]], [b.split("|") for b in rest[split + 1:]])

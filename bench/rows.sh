@@ -23,8 +23,9 @@
 # most samples is the one that tested the cells past the trial's tiles.
 #
 # The run goes to bench/runs/DATE-MACHINE/rows/ (see bench/runfolder.sh):
-# every run's time in times.tsv, each copy's share of the samples in
-# forms.tsv, the tables in summary.md. Builds go to build/rows.
+# every run's time in raw.tsv, each copy's share of the samples in
+# forms.tsv, the tables and the checks in summary.md. Builds go to
+# build/rows.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-5}
@@ -34,10 +35,17 @@ work=$root/build/rows
 . "$root/bench/builds.sh"
 widths=(16 20 22 24 26)
 run_vars+=(BLOCKS)
-run_folder rows "$@"
-run_readme g++ clang++ cmake ninja perf python3
+mapfile -t builds < <(pick rows)
+bench_need bench/rows.sh python3:python3 cmake:cmake ninja:ninja-build g++:g++ perf:linux-perf
 if [ -n "$rev" ]; then
-  run_note "REV: \`$rev\`, commit \`$(git -C "$root" rev-parse "$rev^{commit}")\`"
+  commit=$(git -C "$root" rev-parse "$rev^{commit}")
+  rerun=$(command_line -r rows.sh "$runs" "$commit")
+fi
+run_folder rows "$@"
+run_readme "$work/new" cmake ninja perf python3
+[ -z "${BLOCKS:-}" ] || run_note "BLOCKS: the first build only, with -DREACH_BLOCK=N for each N"
+if [ -n "$rev" ]; then
+  run_note "REV: \`$rev\`, commit \`$commit\`, built the same ways into build/rows/old/BUILD"
   # Built afresh: the archive's files bear the commit's time, which an
   # older revision's builds would take as up to date.
   rm -rf "$work/old-src" "$work/old"
@@ -48,12 +56,11 @@ fi
 # The entries timed, each "name|entry" of bench/builds.sh.
 entries=()
 if [ -n "${BLOCKS:-}" ]; then
-  read -r first < <(pick rows)
   for blk in $BLOCKS; do
-    entries+=("$(field "$first" 1), blocks of $blk|$first|-DREACH_BLOCK=$blk")
+    entries+=("$(field "${builds[0]}" 1), blocks of $blk|${builds[0]}|-DREACH_BLOCK=$blk")
   done
 else
-  while read -r b; do entries+=("$(field "$b" 1)|$b"); done < <(pick rows)
+  for b in "${builds[@]}"; do entries+=("$(field "$b" 1)|$b"); done
 fi
 names=()
 dirs=()
@@ -85,25 +92,20 @@ run_ns() {
   echo $((end - start))
 }
 
-printf 'kind\tround\tcolumn\texponent\tn\tm\tns\n' >"$out/times.tsv"
+printf 'kind\tround\tcolumn\texponent\tn\tm\tns\n' >"$out/raw.tsv"
 for ((r = 0; r < runs; r++)); do
   echo "round $((r + 1)) of $runs" >&2
   for e in "${widths[@]}"; do
     m=$((1 << e)) n=$(((1 << 34) >> e))
     for i in "${!dirs[@]}"; do
       printf 'grid\t%s\t%s\t%s\t%s\t%s\t%s\n' "$r" "${names[i]}" "$e" "$n" "$m" \
-        "$(run_ns "${dirs[i]}" "$n" "$m")" >>"$out/times.tsv"
+        "$(run_ns "${dirs[i]}" "$n" "$m")" >>"$out/raw.tsv"
       printf 'row\t%s\t%s\t%s\t%s\t%s\t%s\n' "$r" "${names[i]}" "$e" 1 "$m" \
-        "$(run_ns "${dirs[i]}" 1 "$m")" >>"$out/times.tsv"
+        "$(run_ns "${dirs[i]}" 1 "$m")" >>"$out/raw.tsv"
     done
   done
 done
 
-# own ENTRY: the form of a build's count_own, as its configuration makes
-# it: words without vector lanes, else lanes of 4 (x86-64's baseline).
-own() {
-  if [[ $1 == *REACH_PLAIN_LOOP* || $1 == *i686* ]]; then echo words; else echo "lanes of 4"; fi
-}
 echo "the copy that counted, by perf" >&2
 printf 'column\texponent\tsamples\tform\n' >"$out/forms.tsv"
 probe=$work/probe

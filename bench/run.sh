@@ -3,35 +3,37 @@
 #
 #   bench/run.sh [RUNS]
 #
-# Builds every entry of bench/builds.sh, writes the inputs with
-# bench/gen.cpp (deterministic), checks that every build prints the -O2
-# reference's answer, and times each workload's builds RUNS times (default
-# 15), interleaved. It reads peak memory with /usr/bin/time and, where
-# valgrind is present, counts instructions for the programs whose input
-# checks must cost nothing. It prints markdown tables (bench/report.py).
-# The run goes to its folder, bench/runs/DATE-MACHINE/run/ (see
-# bench/runfolder.sh): hyperfine's JSON of every round in json/, peak
-# memory and instructions in measures.tsv, the inputs' sizes and checksums
-# in inputs.tsv, and the tables in summary.md. Builds and inputs go to
-# build/bench.
+# Builds every entry of bench/builds.sh that this machine can make, writes
+# the inputs with bench/gen.cpp (deterministic), checks that every build
+# prints the -O2 reference's answer, and times each workload's builds RUNS
+# times (default 15), interleaved. It reads peak memory with /usr/bin/time
+# and, where valgrind is present, counts instructions for the programs
+# whose input checks must cost nothing. It prints markdown tables and the
+# checks (bench/report.py). The run goes to its folder,
+# bench/runs/DATE-MACHINE/run/ (see bench/runfolder.sh): every timed run in
+# raw.tsv, peak memory and instructions in measures.tsv, the inputs' sizes
+# and checksums in inputs.tsv, and the tables in summary.md. Builds and
+# inputs go to build/bench.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
 work=$root/build/bench
 # shellcheck source=bench/builds.sh
 . "$root/bench/builds.sh"
+bench_need bench/run.sh hyperfine:hyperfine python3:python3 cmake:cmake ninja:ninja-build \
+  g++:g++ /usr/bin/time:time valgrind:valgrind
 names=" ${builds[*]%%|*} "
 [[ $names == *" reference-O2 "* ]] ||
   { echo "bench/run.sh checks every answer against reference-O2: keep it in BENCH_BUILDS" >&2; exit 1; }
 run_folder run "$@"
-run_readme g++ clang++ i686-linux-gnu-g++ x86_64-w64-mingw32-g++ wine hyperfine valgrind python3 cmake ninja
+run_readme "$work" hyperfine valgrind python3 cmake ninja
 
 args=()
 for b in "${builds[@]}"; do args+=("$work/$(field "$b" 1)" "$b"); done
 build_all "$root" "${args[@]}"
-wine=0
-for b in "${builds[@]}"; do tagged "$b" wine && wine=1; done
-((wine == 0)) || start_wine
+wine_on=0
+for b in "${builds[@]}"; do tagged "$b" wine && wine_on=1; done
+((wine_on == 0)) || start_wine
 start=$(input start-up grid 1 1 0)
 
 printf 'workload\tbuild\tpeak KiB\tinstructions\n' >"$out/measures.tsv"
@@ -57,24 +59,24 @@ for w in "${workloads[@]}"; do
     want=${want:-$got}
     [ "$got" = "$want" ] ||
       { echo "$build/$program disagrees with the reference on $name" >&2; exit 1; }
-    cmds+=("$build" "$run")
+    cmds+=("$build" - "$run")
     if tagged "$b" wine; then
       # Its start-up alone; the shell's own input is the workload's.
-      cmds+=("$build-start-up" "sh -c '$run <$start'")
+      cmds+=("$build" start-up "sh -c '$run <$start'")
       printf '%s\t%s\t0\t0\n' "$name" "$build" >>"$out/measures.tsv"
       continue
     fi
     kb=$( { /usr/bin/time -f '%M' "$work/$build/$program" <"$in" >/dev/null; } 2>&1 | tail -1)
     instructions=0
     # valgrind 3.19 stops at AVX-512 instructions: such a build gets no count.
-    if [[ $program == greedy-fill || $program == reach-memory ]] && command -v valgrind >/dev/null &&
+    if [[ $program == greedy-fill || $program == reach-memory ]] &&
       report=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null \
         "$work/$build/$program" <"$counted" 2>&1 >/dev/null); then
       instructions=$(sed -n 's/.*refs: *//p' <<<"$report" | tr -d ,)
     fi
     printf '%s\t%s\t%s\t%s\n' "$name" "$build" "$kb" "$instructions" >>"$out/measures.tsv"
   done < <(pick "$tag")
-  rounds "$out/json/$name" "$runs" "$in" "${cmds[@]}"
+  rounds "$name" "$runs" "$in" "${cmds[@]}"
 done
 
 {

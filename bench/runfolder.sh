@@ -1,14 +1,16 @@
-# shellcheck shell=bash disable=SC2154 # $root and $work: the sourcing script's
+# shellcheck shell=bash disable=SC2154 # $root, $builds, $left_out: builds.sh's
 # The run folder: what a bench/ script ran, on what, and what it measured,
-# written by the script itself, so that a document quotes a figure from the
-# file that holds it rather than from a table typed by hand. Sourced by
-# bench/builds.sh and bench/ab.sh, with $root set.
+# written by the script itself, so that a document quotes a figure or a
+# check from the file that holds it rather than from a table typed by
+# hand. Sourced by bench/builds.sh, with $root set.
 #
 #   bench/runs/DATE-MACHINE/SCRIPT/
 #     README.md    the command, the commit, the time, the machine as read,
-#                  and the versions of the tools the script uses
-#     summary.md   the tables as the script printed them, written last
-#     ...          the raw timings, as the script collected them
+#                  the versions of the tools, the builds and workloads
+#                  timed and those left out, and how to run it again
+#     summary.md   the tables and the checks as the script printed them,
+#                  written last
+#     raw.tsv      every timed run, as the script collected it
 #
 # DATE is the UTC date when the script started; MACHINE is the processor's
 # model name, lowercased with every run of other characters than letters
@@ -16,7 +18,8 @@
 # them (amd-epyc-f25m1). BENCH_RUN=DIR names the day's folder instead, so
 # that the runs of one session share one folder across midnight. A script
 # folder that holds a run already is never written over: move it, or give
-# another BENCH_RUN.
+# another BENCH_RUN. Nothing in a folder names a path of the machine that
+# ran it: commands are as typed from the clone's root.
 
 # The processor that the timed runs are pinned to: the last, or BENCH_CPU,
 # so that two runs at once can keep to processors of their own.
@@ -24,6 +27,9 @@ bench_cpu=${BENCH_CPU:-$(($(nproc) - 1))}
 
 # cpuinfo FIELD: the first processor's FIELD in /proc/cpuinfo.
 cpuinfo() { sed -n "s/^$1[[:space:]]*: //p" /proc/cpuinfo | head -1; }
+
+# The processor's flags that choose a copy of reach-formula's count.
+copy_flags=(sse2 avx2 avx512f)
 
 machine_slug() {
   local name
@@ -37,10 +43,33 @@ machine_slug() {
 # before the command in the README.
 run_vars=(BENCH_RUN BENCH_CPU BENCH_BUILDS BENCH_WORKLOADS)
 
+# relative PATH: PATH from the clone's root, where it lies inside it.
+relative() { local p; p=$(realpath -m "$1"); echo "${p#"$root"/}"; }
+
+# command_line [-r] SCRIPT ARG...: the command as typed from the clone's
+# root, with the variables set; with -r, as it runs again elsewhere, in a
+# folder of its own day and machine, without BENCH_RUN.
+command_line() {
+  local v words=() again=
+  if [ "$1" = -r ]; then again=1; shift; fi
+  for v in "${run_vars[@]}"; do
+    [ -n "${!v+set}" ] || continue
+    [[ -z $again || $v != BENCH_RUN ]] || continue
+    if [ "$v" = BENCH_RUN ]; then
+      words+=("$(printf '%s=%q' "$v" "$(relative "$BENCH_RUN")")")
+    else
+      words+=("$(printf '%s=%q' "$v" "${!v}")")
+    fi
+  done
+  printf '%s' "${words[*]:+${words[*]} }bench/$1"
+  (($# < 2)) || printf ' %q' "${@:2}"
+}
+
 # run_folder SCRIPT ARG...: makes the folder of SCRIPT's run, sets $out to
-# it, and keeps the command line (the script as invoked and ARG...) for
-# run_readme. Before anything is built: the commit and whether the tree
-# is dirty are read here.
+# it, and keeps the command line for run_readme. Before anything is
+# built: the commit and whether the tree is dirty are read here. A script
+# that takes a revision sets $rerun to its command with the revision's
+# commit in place of the name given.
 run_folder() {
   local day=${BENCH_RUN:-$root/bench/runs/$(date -u +%F)-$(machine_slug)}
   out=$day/$1
@@ -50,13 +79,8 @@ run_folder() {
   fi
   mkdir -p "$out"
   out=$(cd "$out" && pwd)
-  local v words=()
-  for v in "${run_vars[@]}"; do
-    [ -n "${!v+set}" ] && words+=("$(printf '%s=%q' "$v" "${!v}")")
-  done
-  run_command="${words[*]:+${words[*]} }$(printf '%q' "$0")"
-  (($# < 2)) || run_command+=$(printf ' %q' "${@:2}")
-  run_cwd=$PWD
+  run_command=$(command_line "$(basename "$0")" "${@:2}")
+  rerun=${rerun:-$(command_line -r "$(basename "$0")" "${@:2}")}
   run_started=$(date -u '+%F %T UTC')
   run_commit=$(git -C "$root" rev-parse HEAD 2>/dev/null || echo "none (not a git checkout)")
   # What differs from the commit, but for the run folders themselves.
@@ -69,11 +93,14 @@ tool_version() {
   "$1" --version 2>&1 | head -1
 }
 
-# run_readme TOOL...: the folder's README.md, with the versions of the
-# tools given: those the script runs.
+# run_readme DIR TOOL...: the folder's README.md, with the versions of
+# the tools given and of those of the builds timed, which DIR holds.
 run_readme() {
-  local flags f tool caches index
+  local flags f tool caches index b dir=$1 tools
+  shift
   flags=$(grep -m1 '^flags' /proc/cpuinfo)
+  # shellcheck disable=SC2207 # one word a tool
+  tools=("$@" $(for b in "${builds[@]}"; do tools_of "$b"; done | cut -d: -f1 | sort -u))
   {
     echo "# bench/$(basename "$0")"
     echo
@@ -84,7 +111,6 @@ run_readme() {
     echo "$run_command"
     echo '```'
     echo
-    echo "- run in: \`$run_cwd\`"
     echo "- started: $run_started"
     echo "- commit: \`$run_commit\`"
     if [ -n "$run_changes" ]; then
@@ -94,7 +120,7 @@ run_readme() {
       echo "- the working tree is clean: the run is of that commit"
     fi
     for f in "${run_vars[@]}"; do
-      echo "- \`$f\`: ${!f-(unset)}"
+      echo "- \`$f\`: ${!f-(unset)}" | sed "s|$root/||g"
     done
     echo
     echo "## Machine"
@@ -103,7 +129,7 @@ run_readme() {
       echo "- $f: $(cpuinfo "$f")"
     done
     echo "- processors (nproc): $(nproc); the timed runs are pinned to processor $bench_cpu"
-    for f in sse2 avx2 avx512f avx512bw; do
+    for f in "${copy_flags[@]}"; do
       if grep -qw "$f" <<<"$flags"; then echo "- $f: present"; else echo "- $f: absent"; fi
     done
     caches=$(lscpu 2>/dev/null | grep -E '^(L1d|L1i|L2|L3) cache' || true)
@@ -119,29 +145,62 @@ run_readme() {
     echo
     echo "## Tools"
     echo
-    for tool in "$@"; do
+    for tool in "${tools[@]}"; do
       echo "- $tool: $(tool_version "$tool")"
     done
     echo "- libstdc++6: $(dpkg-query -W -f='${Version}' libstdc++6 2>/dev/null || echo "not found")"
     echo "- libc6: $(dpkg-query -W -f='${Version}' libc6 2>/dev/null || echo "not found")"
+    echo
+    echo "## Builds"
+    echo
+    echo "Built into \`$(relative "$dir")/BUILD\`, typed from the clone's root:"
+    echo
+    for b in "${builds[@]}"; do describe "$b" BUILD; done
+    left_out_lines
+    echo
+    echo "## Workloads"
+    echo
+    for b in "${workloads[@]}"; do
+      echo "- \`${b%%|*}\`: $(field "$b" 2), \`bench/gen.cpp\` arguments \`$(field "$b" 6)\`"
+    done
     echo
     echo "## This run"
     echo
   } >"$out/README.md"
 }
 
+# left_out_lines: the builds that this machine could not make, if any.
+left_out_lines() {
+  ((${#left_out[@]})) || return 0
+  echo
+  echo "Left out, for want of a tool:"
+  printf -- '- %s\n' "${left_out[@]}"
+}
+
 # run_note LINE...: lines of the script's own under "This run", such as
 # the revision it was compared with.
 run_note() { printf -- '- %s\n' "$@" >>"$out/README.md"; }
 
-# run_done: the time the run ended, after summary.md.
+# run_done: the time the run ended, after summary.md, and how to run it
+# again, which ends the README.
 run_done() {
   run_note "finished: $(date -u '+%F %T UTC')"
-  echo "the run is in $out" >&2
+  {
+    echo
+    echo "## To run it again"
+    echo
+    echo "From the clone's root, at that commit:"
+    echo
+    echo '```sh'
+    echo "git checkout ${run_commit:0:12} && $rerun"
+    echo '```'
+  } >>"$out/README.md"
+  echo "the run is in $(relative "$out")" >&2
 }
 
-# run_heading: one line that names the run, to head a summary: the script,
-# the machine, the date and the commit, as the README gives them in full.
+# run_heading: the lines that head a summary: the script, the machine,
+# the date and the commit, as the README gives them in full, and the
+# builds left out.
 run_heading() {
   local flags f has=()
   flags=$(grep -m1 '^flags' /proc/cpuinfo)
@@ -151,5 +210,6 @@ run_heading() {
   echo "\`$run_command\`; processor: $(cpuinfo 'model name'), family $(cpuinfo 'cpu family')," \
     "model $(cpuinfo model) (${has[0]}, ${has[1]}); started $run_started; commit" \
     "${run_commit:0:12}$([ -z "$run_changes" ] || echo ", the tree dirty")."
+  left_out_lines
   echo
 }

@@ -29,10 +29,10 @@ for p in "${programs[@]}"; do
     { echo "fuzz/run.sh: no program '$p': one of ${all[*]}" >&2; exit 2; }
 done
 
-if ! command -v afl-fuzz >/dev/null || ! command -v afl-clang-fast++ >/dev/null; then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends afl++ clang
-fi
+# shellcheck source=misc/need.sh
+. "$root/misc/need.sh"
+need fuzz/run.sh afl-fuzz:afl++ afl-clang-fast++:afl++ clang++:clang cmake:cmake ninja:ninja-build \
+  python3:python3
 
 work=$root/build/fuzz
 

@@ -8,10 +8,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-if ! command -v gcovr >/dev/null; then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends gcovr
-fi
+# shellcheck source=misc/need.sh
+. "$root/misc/need.sh"
+need misc/coverage.sh gcovr:gcovr cmake:cmake ninja:ninja-build g++:g++ \
+  /usr/include/gtest/gtest.h:libgtest-dev
 find build/coverage -name '*.gcda' -delete 2>/dev/null || true
 cmake --workflow --preset coverage >/dev/null
 args=(--root "$root" --object-directory build/coverage
