@@ -116,8 +116,8 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 // What the copies are built for. Where the target itself has AVX2, its
 // AVX2 copy is kept to AVX2 and scheduled as for any x86-64, as the
 // portable build's copy is, and so is its AVX-512F copy where it has that
-// too: a native build then counts as the default one does
-// (bench/README.md, "Where the count's loop falls"). The compilers
+// too: a native build then counts as the default one does (the check
+// native-no-slower of bench/run.sh). The compilers
 // spell that tuning differently: clang++ 14 knows no "generic", and g++ 12
 // deprecates "x86-64"; clang++ ignores an attribute with a name it does
 // not know, and g++ stops at it.
@@ -165,8 +165,8 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 // Columns are counted in blocks of REACH_BLOCK, every row over one block
 // before the next block, so that the limits a block reads, 4 bytes a
 // column, stay in the cache however long the rows are. 16384 columns take
-// 64 KB, and rows of 2^16 to 2^26 columns count alike (bench/README.md,
-// "Rate by row length").
+// 64 KB, and rows of 2^16 to 2^26 columns count alike (the check
+// rate-level of bench/rows.sh).
 #ifndef REACH_BLOCK
 #define REACH_BLOCK 16384
 #endif
@@ -234,8 +234,8 @@ REACH_KERNEL static std::int64_t count_in(
                 // lanes of 16 the sign of a difference, shifted across the
                 // lane. Those are AVX-512's, whose compares write mask
                 // registers: a count through them was the slower of the two
-                // on the Zen 5 of bench/README.md, "Lanes of 16", which no
-                // run folder holds. No difference leaves 32 bits:
+                // on a Zen 5 (commit 870b81d says what was timed). No
+                // difference leaves 32 bits:
                 // a - collim lies in 1 - n..n, dq - nk is b - rd[q] in
                 // 1 - m..m - 1, and r1v - nk is b - rowlim[1].
                 constexpr std::int32_t w = sizeof(form) / sizeof(std::int32_t);
@@ -456,13 +456,13 @@ count_own(const std::int32_t* rowlim, const std::int32_t* collim,
 }
 #endif
 
-// Where a processor has AVX-512F, lanes of 16 need not count faster than
-// lanes of 8 (bench/README.md, "Lanes of 16", names the one processor they
-// were measured on). So both are timed once on the first rows, in tiles of
-// about REACH_TRIAL cells each, in the order 8, 16, 16, 8, 8, 16, and the
-// faster of each one's fastest tile counts the rest. A grid below 64 tiles, or
-// with too few columns for a tile of whole vectors, counts in lanes of 8: there
-// the choice would cost more than it saves. Either way every cell is counted
+// That lanes of 16 count faster than lanes of 8 has been timed on one
+// processor with AVX-512F, not on every one, and a build cannot tell. So
+// both are timed once on the first rows, in tiles of about REACH_TRIAL
+// cells each, in the order 8, 16, 16, 8, 8, 16, and the faster of each
+// one's fastest tile counts the rest. A grid below 64 tiles, or with too
+// few columns for a tile of whole vectors, counts in lanes of 8: there the
+// choice would cost more than it saves. Either way every cell is counted
 // once, and the count is the same.
 #ifndef REACH_TRIAL
 #define REACH_TRIAL 4194304
