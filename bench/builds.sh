@@ -225,6 +225,15 @@ build_all() {
   ((failed == 0)) || { echo "a build failed: see its .log beside it" >&2; exit 1; }
 }
 
+# unpack COMMIT DIR: the files of COMMIT, afresh, in DIR. Built from
+# afresh too: the archive's files bear the commit's time, which an older
+# revision's builds would take as up to date.
+unpack() {
+  rm -rf "$2"
+  mkdir -p "$2"
+  git -C "$root" archive "$1" | tar -x -C "$2"
+}
+
 # run_of DIR ENTRY PROGRAM: how to run an entry's program built in DIR.
 run_of() {
   if tagged "$2" wine; then echo "$wine $1/$3.exe"; else echo "$1/$3"; fi

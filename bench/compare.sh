@@ -32,12 +32,11 @@ commit=$(git -C "$root" rev-parse "$rev^{commit}")
 rerun=$(command_line -r compare.sh "$commit" "${@:2}")
 run_folder compare "$@"
 run_readme "$work/new" hyperfine python3 cmake ninja
-run_note "REV, the old side: \`$rev\`, commit \`$commit\`, built the same ways into build/compare/old/BUILD" \
-  "the new side: the working tree, built into build/compare/new/BUILD"
+run_note "REV, the old side: \`$rev\`, commit \`$commit\`, its files from \`git archive\` in build/compare/old-src, built the same ways (\`-S build/compare/old-src -B build/compare/old/BUILD\`)" \
+  "the new side: the working tree, built as Builds above gives it"
 
-rm -rf "$work/old-src" "$work/old" "$work/new"
-mkdir -p "$work/old-src"
-git -C "$root" archive "$commit" | tar -x -C "$work/old-src"
+rm -rf "$work/old" "$work/new"
+unpack "$commit" "$work/old-src"
 olds=() news=()
 for b in "${builds[@]}"; do
   olds+=("$work/old/$(field "$b" 1)" "$b")

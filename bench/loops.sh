@@ -42,9 +42,8 @@ run_readme "$builds_in" objdump cmake ninja python3
 if [ -n "$rev" ]; then
   run_note "REV: \`$rev\`, commit \`$commit\`; the builds are of it"
   src=$work/src-$commit
-  rm -rf "$src" "$builds_in"
-  mkdir -p "$src"
-  git -C "$root" archive "$commit" | tar -x -C "$src"
+  rm -rf "$builds_in"
+  unpack "$commit" "$src"
 fi
 args=()
 for b in "${builds[@]}"; do args+=("$builds_in/$(field "$b" 1)" "$b"); done

@@ -5,7 +5,6 @@ a run folder.
   report.py run OUT RUNS WORKLOAD... -- BUILD...     (bench/run.sh)
   report.py compare OUT RUNS REV WORKLOAD... -- BUILD...   (bench/compare.sh)
   report.py rows OUT RUNS COLUMN...                  (bench/rows.sh)
-  report.py ab OUT RUNS                              (bench/ab.sh)
 
 OUT is the run folder; WORKLOAD and BUILD are the entries of
 bench/builds.sh, COLUMN the names of bench/rows.sh's columns in order.

@@ -3,18 +3,15 @@
 # grids of 2^34 cells, n = 2^34 / m rows of m columns, for m = 2^16 to
 # 2^26, in the builds of bench/builds.sh tagged "rows".
 #
-#   bench/rows.sh [RUNS] [REV]
-#   BLOCKS="4096 16384" bench/rows.sh [RUNS]
+#   bench/rows.sh [RUNS]
 #
 # Each grid's time has the time of its first row alone (n = 1) taken out:
 # that run makes the limits and tests no cell. Runs are interleaved, every
-# build and width once a round, pinned to the last processor (or BENCH_CPU). It prints
-# the rate of the median and of the fastest of RUNS (default 5) runs, the
-# form each build counted in, and from the median rates the time that an
-# empty square grid with sides of 10^6, 10^7 and 2^31 - 1 takes. With REV,
-# the same builds of that revision stand beside them, so that a change
-# shows at every width. With BLOCKS, the first of those builds is timed
-# with each REACH_BLOCK given instead, to choose the block by.
+# build and width once a round, pinned to the last processor (or
+# BENCH_CPU). It prints the rate of the median and of the fastest of RUNS
+# (default 5) runs, the form each build counted in, from the median rates
+# the time that an empty square grid with sides of 10^6, 10^7 and
+# 2^31 - 1 takes, and the checks.
 #
 # The form: the program reports nothing of the copy it counts in, nor of
 # its trial's choice. So after the timed runs each build runs each width
@@ -29,59 +26,21 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-5}
-rev=${2:-}
 work=$root/build/rows
 # shellcheck source=bench/builds.sh
 . "$root/bench/builds.sh"
 widths=(16 20 22 24 26)
-run_vars+=(BLOCKS)
 mapfile -t builds < <(pick rows)
 bench_need bench/rows.sh python3:python3 cmake:cmake ninja:ninja-build g++:g++ perf:linux-perf
-if [ -n "$rev" ]; then
-  commit=$(git -C "$root" rev-parse "$rev^{commit}")
-  rerun=$(command_line -r rows.sh "$runs" "$commit")
-fi
 run_folder rows "$@"
-run_readme "$work/new" cmake ninja perf python3
-[ -z "${BLOCKS:-}" ] || run_note "BLOCKS: the first build only, with -DREACH_BLOCK=N for each N"
-if [ -n "$rev" ]; then
-  run_note "REV: \`$rev\`, commit \`$commit\`, built the same ways into build/rows/old/BUILD"
-  # Built afresh: the archive's files bear the commit's time, which an
-  # older revision's builds would take as up to date.
-  rm -rf "$work/old-src" "$work/old"
-  mkdir -p "$work/old-src"
-  git -C "$root" archive "$rev" | tar -x -C "$work/old-src"
-fi
-
-# The entries timed, each "name|entry" of bench/builds.sh.
-entries=()
-if [ -n "${BLOCKS:-}" ]; then
-  for blk in $BLOCKS; do
-    entries+=("$(field "${builds[0]}" 1), blocks of $blk|${builds[0]}|-DREACH_BLOCK=$blk")
-  done
-else
-  for b in "${builds[@]}"; do entries+=("$(field "$b" 1)|$b"); done
-fi
-names=()
-dirs=()
-confs=()
-new=()
-old=()
-for e in "${entries[@]}"; do
-  name=${e%%|*} b=${e#*|}
-  names+=("$name")
-  dirs+=("$work/new/${name//[ ,]/}")
-  confs+=("$b")
-  new+=("$work/new/${name//[ ,]/}" "$b")
-  if [ -n "$rev" ]; then
-    names+=("$name at $rev")
-    dirs+=("$work/old/${name//[ ,]/}")
-    confs+=("$b")
-    old+=("$work/old/${name//[ ,]/}" "$b")
-  fi
+run_readme "$work" cmake ninja perf python3
+names=() dirs=() args=()
+for b in "${builds[@]}"; do
+  names+=("$(field "$b" 1)")
+  dirs+=("$work/$(field "$b" 1)")
+  args+=("$work/$(field "$b" 1)" "$b")
 done
-build_all "$root" "${new[@]}"
-((${#old[@]} == 0)) || build_all "$work/old-src" "${old[@]}"
+build_all "$root" "${args[@]}"
 
 # run_ns DIR N M: the time of one run on an empty n x m grid, in ns.
 run_ns() {
@@ -128,7 +87,7 @@ for i in "${!dirs[@]}"; do
       count_sse2) form="lanes of 4" ;;
       # count_own: words without vector lanes, else x86-64's baseline.
       count_own)
-        if [[ ${confs[i]} == *REACH_PLAIN_LOOP* || ${confs[i]} == *i686* ]]; then
+        if [[ ${builds[i]} == *REACH_PLAIN_LOOP* || ${builds[i]} == *i686* ]]; then
           form=words
         else
           form="lanes of 4"

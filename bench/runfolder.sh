@@ -96,7 +96,7 @@ tool_version() {
 # run_readme DIR TOOL...: the folder's README.md, with the versions of
 # the tools given and of those of the builds timed, which DIR holds.
 run_readme() {
-  local flags f tool caches index b dir=$1 tools
+  local flags f tool b dir=$1 tools
   shift
   flags=$(grep -m1 '^flags' /proc/cpuinfo)
   # shellcheck disable=SC2207 # one word a tool
@@ -132,15 +132,7 @@ run_readme() {
     for f in "${copy_flags[@]}"; do
       if grep -qw "$f" <<<"$flags"; then echo "- $f: present"; else echo "- $f: absent"; fi
     done
-    caches=$(lscpu 2>/dev/null | grep -E '^(L1d|L1i|L2|L3) cache' || true)
-    if [ -n "$caches" ]; then
-      sed -E 's/^/- lscpu: /; s/ +/ /g' <<<"$caches"
-    fi
-    for index in /sys/devices/system/cpu/cpu0/cache/index*; do
-      [ -r "$index/size" ] || continue
-      echo "- processor 0, L$(cat "$index/level") $(cat "$index/type"): $(cat "$index/size")," \
-        "shared with processors $(cat "$index/shared_cpu_list")"
-    done
+    lscpu 2>/dev/null | grep -E '^(L1d|L1i|L2|L3) cache' | sed -E 's/^/- lscpu: /; s/ +/ /g' || true
     echo "- OS: $(sed -n 's/^PRETTY_NAME=//p' /etc/os-release 2>/dev/null | tr -d '"'), kernel $(uname -r)"
     echo
     echo "## Tools"
@@ -153,9 +145,9 @@ run_readme() {
     echo
     echo "## Builds"
     echo
-    echo "Built into \`$(relative "$dir")/BUILD\`, typed from the clone's root:"
+    echo "Each as typed from the clone's root:"
     echo
-    for b in "${builds[@]}"; do describe "$b" BUILD; done
+    for b in "${builds[@]}"; do describe "$b" "$(relative "$dir")/$(field "$b" 1)"; done
     left_out_lines
     echo
     echo "## Workloads"

@@ -32,7 +32,7 @@ need() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
     return
   fi
-  echo "$script: this machine lacks the Debian packages ${missing[*]}; as root, run:" >&2
+  echo "$script: this machine lacks what the Debian packages ${missing[*]} give; as root, run:" >&2
   echo "  $(apt_line "${missing[@]}")" >&2
   exit 2
 }

@@ -691,11 +691,14 @@ int main() {
             while (p != end && space(static_cast<unsigned char>(*p))) ++p;
             if (end - p >= 8) {
                 // The first of the eight in the lowest byte, on any machine.
-                std::uint64_t w = 0;
-                for (int i = 0; i < 8; ++i) {
-                    w |= std::uint64_t{static_cast<unsigned char>(p[i])}
-                         << (8 * i);
-                }
+                // Written out, not a loop: g++ at -O2 joins the eight into one
+                // load only so, and leaves a loop of eight as it stands.
+                const auto at = [p](int i) {
+                    return std::uint64_t{static_cast<unsigned char>(p[i])}
+                           << (8 * i);
+                };
+                const std::uint64_t w = at(0) | at(1) | at(2) | at(3) | at(4) |
+                                        at(5) | at(6) | at(7);
                 // Each byte's top bit where it is no digit: at or above
                 // 0x80, or its low seven bits below '0' or above '9'. No
                 // byte's sum carries into the next.
