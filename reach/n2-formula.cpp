@@ -116,11 +116,11 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 // What the copies are built for. Where the target itself has AVX2, its
 // AVX2 copy is kept to AVX2 and scheduled as for any x86-64, as the
 // portable build's copy is, and so is its AVX-512F copy where it has that
-// too: a native build then counts as the default one does (the check
-// native-no-slower of bench/run.sh). The compilers
-// spell that tuning differently: clang++ 14 knows no "generic", and g++ 12
-// deprecates "x86-64"; clang++ ignores an attribute with a name it does
-// not know, and g++ stops at it.
+// too: a native build then counts as the default one does
+// (native-no-slower holds in bench/runs/2027-01-02-amd-epyc-f26m2/run/).
+// The compilers spell that tuning differently: clang++ 14 knows no
+// "generic", and g++ 12 deprecates "x86-64"; clang++ ignores an attribute
+// with a name it does not know, and g++ stops at it.
 #if defined(__clang__)
 #define REACH_TUNE "tune=x86-64"
 #else
@@ -165,8 +165,8 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 // Columns are counted in blocks of REACH_BLOCK, every row over one block
 // before the next block, so that the limits a block reads, 4 bytes a
 // column, stay in the cache however long the rows are. 16384 columns take
-// 64 KB, and rows of 2^16 to 2^26 columns count alike (the check
-// rate-level of bench/rows.sh).
+// 64 KB, and rows of 2^16 to 2^26 columns count alike (rate-level holds
+// in bench/runs/2027-01-02-amd-epyc-f26m2/rows/).
 #ifndef REACH_BLOCK
 #define REACH_BLOCK 16384
 #endif
@@ -456,14 +456,15 @@ count_own(const std::int32_t* rowlim, const std::int32_t* collim,
 }
 #endif
 
-// That lanes of 16 count faster than lanes of 8 has been timed on one
-// processor with AVX-512F, not on every one, and a build cannot tell. So
-// both are timed once on the first rows, in tiles of about REACH_TRIAL
-// cells each, in the order 8, 16, 16, 8, 8, 16, and the faster of each
-// one's fastest tile counts the rest. A grid below 64 tiles, or with too
-// few columns for a tile of whole vectors, counts in lanes of 8: there the
-// choice would cost more than it saves. Either way every cell is counted
-// once, and the count is the same.
+// That lanes of 16 count faster than lanes of 8 is known of one processor
+// with AVX-512F (sixteen-faster holds in
+// bench/runs/2027-01-02-amd-epyc-f26m2/rows/), not of every one, and a
+// build cannot tell. So both are timed once on the first rows, in tiles of
+// about REACH_TRIAL cells each, in the order 8, 16, 16, 8, 8, 16, and the
+// faster of each one's fastest tile counts the rest. A grid below 64
+// tiles, or with too few columns for a tile of whole vectors, counts in
+// lanes of 8: there the choice would cost more than it saves. Either way
+// every cell is counted once, and the count is the same.
 #ifndef REACH_TRIAL
 #define REACH_TRIAL 4194304
 #endif
