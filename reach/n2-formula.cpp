@@ -170,8 +170,10 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 #ifndef REACH_BLOCK
 #define REACH_BLOCK 16384
 #endif
-static_assert(REACH_BLOCK > 0 && REACH_BLOCK % 16 == 0,
-              "a block is whole vectors and words of every form");
+static_assert(REACH_BLOCK > 0 && REACH_BLOCK % 16 == 0 &&
+                  REACH_BLOCK <= (1 << 24),
+              "a block is whole vectors and words of every form, and 2^24 "
+              "columns at most");
 
 // A rectangle of cells, as count_in takes it: rows a + 1 for a from top to
 // below bottom, columns b + 1 for b from left to below right (1 <= top <=
