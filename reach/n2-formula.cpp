@@ -662,15 +662,22 @@ int main() {
         return head != tail ? static_cast<unsigned char>(*head++) : refill();
     };
     const auto held = [&] { return std::streamoff{tail - head}; };
-    // The byte that holds the lowest bit set, in a word with bits set at
-    // tops of bytes only, some set: below that bit each byte is all ones,
-    // so one bit a byte is left for each byte below it, and multiplying by
-    // ones sums them into the top byte. One form for every compiler, so
-    // that every build runs the code the tests ran.
+    // The byte that holds the lowest bit set in a word with some set. The
+    // compilers that have the builtin count the zeros below it; others look
+    // at the bytes in turn.
     const auto lowest = [](std::uint64_t bits) {
-        constexpr std::uint64_t ones = 0x0101010101010101U;
-        return static_cast<int>((((((bits - 1) & ~bits) >> 7) & ones) * ones) >>
-                                56);
+#if defined(__has_builtin)
+#if __has_builtin(__builtin_ctzll)
+#define READ_CTZ
+#endif
+#endif
+#ifdef READ_CTZ
+        return __builtin_ctzll(bits) / 8;
+#else
+        int byte = 0;
+        while (((bits >> (8 * byte)) & 0xFF) == 0) ++byte;
+        return byte;
+#endif
     };
     // --- end of reach-formula's own ---
     const auto read = [&](value& v, const auto& what) {
