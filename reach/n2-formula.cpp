@@ -663,10 +663,11 @@ int main() {
     };
     const auto held = [&] { return std::streamoff{tail - head}; };
     // The byte that holds the lowest bit set in a word with some set. The
-    // compilers that have the builtin count the zeros below it; others look
-    // at the bytes in turn.
+    // compilers that have the builtin count the zeros below it; others, and
+    // a build with REACH_READ_BYTES (for the tests of this loop), look at
+    // the bytes in turn.
     const auto lowest = [](std::uint64_t bits) {
-#if defined(__has_builtin)
+#if defined(__has_builtin) && !defined(REACH_READ_BYTES)
 #if __has_builtin(__builtin_ctzll)
 #define READ_CTZ
 #endif
