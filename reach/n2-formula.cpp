@@ -170,8 +170,10 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 #ifndef REACH_BLOCK
 #define REACH_BLOCK 16384
 #endif
-static_assert(REACH_BLOCK > 0 && REACH_BLOCK % 16 == 0,
-              "a block is whole vectors and words of every form");
+static_assert(REACH_BLOCK > 0 && REACH_BLOCK % 16 == 0 &&
+                  REACH_BLOCK <= (1 << 24),
+              "a block is whole vectors and words of every form, and 2^24 "
+              "columns at most");
 
 // A rectangle of cells, as count_in takes it: rows a + 1 for a from top to
 // below bottom, columns b + 1 for b from left to below right (1 <= top <=
@@ -662,10 +664,11 @@ int main() {
     };
     const auto held = [&] { return std::streamoff{tail - head}; };
     // The byte that holds the lowest bit set in a word with some set. The
-    // compilers that have the builtin count the zeros below it; others look
-    // at the bytes in turn.
+    // compilers that have the builtin count the zeros below it; others, and
+    // a build with REACH_READ_BYTES (for the tests of this loop), look at
+    // the bytes in turn.
     const auto lowest = [](std::uint64_t bits) {
-#if defined(__has_builtin)
+#if defined(__has_builtin) && !defined(REACH_READ_BYTES)
 #if __has_builtin(__builtin_ctzll)
 #define READ_CTZ
 #endif

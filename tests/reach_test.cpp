@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
@@ -6,6 +8,7 @@
 #include <vector>
 
 #include "cases.hpp"
+#include "memory.hpp"
 
 namespace {
 
@@ -270,17 +273,36 @@ TEST(ReachFormulaMemory, LimitsThatCannotBeHadAreAnError) {
 // past the last of a pass and the columns up to m must not wrap at 2^31.
 // One column tests no cell, so the tallest grid is counted with two too,
 // where a last pass's rows past the last would pass 2^31 - 1. Run alone
-// (see CMakeLists.txt), and skipped where the limits cannot be had.
+// (see CMakeLists.txt). Where the machine has less memory to give, with
+// a margin for what else runs, or the limits cannot be had, the test is
+// skipped: Linux may grant more than it has and then swap or kill the
+// program. With TESTS_MEMORY_REQUIRED set, as CI sets it, each of these
+// fails instead, so that the guard at 2^31 cannot go untested unseen.
 TEST(ReachFormulaLargestSides, CountEveryCell) {
 #ifdef NO_ADDRESS_LIMIT
     GTEST_SKIP() << "8 GiB under the sanitizers, an emulator or wine: too slow";
 #endif
+    if (sizeof(std::size_t) < 8) {
+        GTEST_SKIP() << "a 32-bit process cannot hold 8 GiB of limits";
+    }
+    const bool required = std::getenv("TESTS_MEMORY_REQUIRED") != nullptr;
+    // 8 GiB of limits, and 1 GiB beside them.
+    constexpr std::uint64_t needed = std::uint64_t{9} << 30;
     for (const Case& c : {answer("", "2147483647 1 0", "2147483646"),
                           answer("", "2147483647 2 0", "4294967293"),
                           answer("", "2 2147483647 0", "4294967293")}) {
         SCOPED_TRACE(c.input);
+        const std::uint64_t available = memory_available();
+        if (available < needed) {
+            const std::string why =
+                "the limits of " + c.input + " need " + std::to_string(needed) +
+                " bytes with a margin, and " + std::to_string(available) +
+                " are available";
+            if (required) FAIL() << why;
+            GTEST_SKIP() << why;
+        }
         const Result r = run(formula, c.input);
-        if (r.err.find("not enough memory") != std::string::npos) {
+        if (!required && r.err.find("not enough memory") != std::string::npos) {
             GTEST_SKIP() << "no room here for the limits of " << c.input;
         }
         EXPECT_EQ(r.out, c.out);

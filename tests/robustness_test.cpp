@@ -58,10 +58,10 @@ class EveryProgram : public testing::TestWithParam<Program> {};
 INSTANTIATE_TEST_SUITE_P(All, EveryProgram, testing::ValuesIn(programs),
                          program_name);
 
-// A program reads nothing past the token that decides its answer or its
-// error, so it answers a user who typed them and has not ended the input;
-// a reader that waits to fill a block would not. A bad token too long to
-// quote whole is cut there, with nothing after it read.
+// A program waits for no input past the token that decides its answer or
+// its error, so it answers a user who typed them and has not ended the
+// input; a reader that waits to fill a block would not. A bad token too
+// long to quote whole is cut there, without waiting for the rest.
 TEST_P(EveryProgram, AnswersWhileInputIsStillOpen) {
     Limits limits;
     limits.hold_input_open = true;
