@@ -65,8 +65,9 @@ builds=(
 
 # name|program|cell tests (0: report input MB/s)|builds timed, by tag|the
 # most of its old time that a change may cost a build, new over old in the
-# fastest runs of bench/compare.sh ("-": reported only, and left out of
-# every check: a few milliseconds, mostly a process start)|input, as
+# fastest runs of bench/compare.sh ("-": none, so that compare.sh only
+# reports it: signal-phase's few milliseconds, mostly a process start,
+# and the 16,384^2 grid of the slow builds)|input, as
 # bench/gen.cpp's arguments. The reading workload is the 2M grid's pairs
 # under a header of 0 0 2000000: an empty grid, whose count costs nothing,
 # so that only reading is timed.
@@ -355,6 +356,6 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   echo
   for w in "${workloads[@]}"; do
     IFS='|' read -r name program _ tag most args <<<"$w"
-    echo "- \`$name\`: $program, builds of tag \`$tag\`, ${most/#-/reported only and in no check}, \`gen $args\`"
+    echo "- \`$name\`: $program, builds of tag \`$tag\`, ${most/#-/no most}, \`gen $args\`"
   done
 fi

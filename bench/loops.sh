@@ -28,10 +28,16 @@ work=$root/build/loops
 . "$root/bench/builds.sh"
 rev=${1:-}
 mapfile -t builds < <(pick loops)
+# It times nothing, and reads no workload.
+workloads=() bench_cpu='' run_vars=(BENCH_RUN BENCH_BUILDS)
 bench_need bench/loops.sh python3:python3 cmake:cmake ninja:ninja-build objdump:binutils
 if [ -n "$rev" ]; then
   commit=$(git -C "$root" rev-parse "$rev^{commit}")
-  rerun=$(command_line -r loops.sh "$commit")
+  # REV as given where it is the commit's own abbreviation, so that the
+  # folder's name is the same.
+  again=$commit
+  [[ $commit != "$rev"* ]] || again=$rev
+  rerun=$(command_line -r loops.sh "$again")
 fi
 # A revision's run has a folder of its own, beside the working tree's.
 run_folder "loops${rev:+-$rev}" "$@"
@@ -40,7 +46,7 @@ builds_in=$work/tree
 [ -z "$rev" ] || builds_in=$work/at-$commit
 run_readme "$builds_in" objdump cmake ninja python3
 if [ -n "$rev" ]; then
-  run_note "REV: \`$rev\`, commit \`$commit\`; the builds are of it"
+  run_note "REV: \`$rev\`, commit \`$commit\`; the builds are of it, its files from \`git archive\` in build/loops/src-$commit (\`-S build/loops/src-$commit\`, not \`-S .\`)"
   src=$work/src-$commit
   rm -rf "$builds_in"
   unpack "$commit" "$src"
@@ -148,9 +154,12 @@ done
   # The longest chain is the table's last column.
   read -r most row < <(awk -F' *[|] *' '$9 ~ /^[0-9]+$/ && $9 + 0 >= most { most = $9 + 0; row = $2 ", " $3 }
     END { print most + 0, row }' "$out/table.md")
-  if [ -z "$row" ]; then verdict="not run"; elif ((most <= 1)); then verdict=holds; else verdict=misses; fi
+  worst="Worst: $most, $row"
+  if [ -z "$row" ]; then
+    worst="No copy of the count was found in the builds, as BENCH_BUILDS or a missing tool left them" verdict="not run"
+  elif ((most <= 1)); then verdict=holds; else verdict=misses; fi
   echo "- \`no-carried-chain\`: every copy's loop, its longest chain of adds or subtracts into one" \
-    "register that the loop carries from pass to pass, at most 1. Worst: $most, $row — $verdict"
+    "register that the loop carries from pass to pass, at most 1. $worst — $verdict"
 } >"$out/summary.md"
 rm "$out/table.md"
 tail -1 "$out/summary.md"

@@ -30,13 +30,16 @@ def ms(t):
     return f"{t * 1000:.1f} ms"
 
 
-def check(name, what, cases, why_not=""):
+def check(name, what, cases, why_not, passed=""):
     """cases: [(share of the bound, text)], the check holding where no share
-    is above 1."""
+    is above 1. A check that only passes or fails says `passed` where it
+    holds, in place of a worst case."""
     if not cases:
-        print(f"- `{name}`: {what}. {why_not}, as BENCH_BUILDS or a missing tool left it — not run")
+        print(f"- `{name}`: {what}. {why_not} — not run")
         return
     share, text = max(cases)
+    if share <= 1 and passed:
+        text = passed
     print(f"- `{name}`: {what}. Worst: {text} — {'holds' if share <= 1 else 'misses'}")
 
 
@@ -116,10 +119,10 @@ def run(out, runs, workloads, builds):
                                 f"{build} on {name}"))
     check("goals", "every build's fastest run over its reference's (a transcription: "
           "`bench/builds.sh list` names each build's and its goals), on every grid of reach-formula, "
-          "at most the build's goal", cases["goals"], "No build was timed beside its reference")
+          "at most the build's goal", cases["goals"], "No build was timed beside its reference, as BENCH_BUILDS or a missing tool left it")
     check("windows-near-linux", "the Windows build's fastest run under wine, less wine's start-up, "
           "over g++-release's, on every grid of reach-formula, at most its goal", cases["windows"],
-          "The run has no Windows build")
+          "The run has no Windows build, as BENCH_BUILDS or a missing tool left it")
     cases = []
     for name, *_ in formula:
         for native in (b for b in least[name] if "-native" in b):
@@ -129,7 +132,7 @@ def run(out, runs, workloads, builds):
                 cases.append((r / 1.03, f"{r:.3f}, {native} over {portable} on {name}"))
     check("native-no-slower", "every `-native` build's fastest run over that of the same build "
           "without `-native`, on every workload of reach-formula, at most 1.03", cases,
-          "The run has no `-native` build beside its default build")
+          "The run has no `-native` build beside its default build, as BENCH_BUILDS or a missing tool left it")
     cases = []
     for name, program, *_ in workloads:
         if program == "signal-phase":
@@ -141,7 +144,7 @@ def run(out, runs, workloads, builds):
                 cases.append((max(r, 1 / r) / 1.15, f"{r:.3f}, {clang} over {gnu} on {name}"))
     check("compilers-close", "every clang++ build's fastest run over that of the same g++ build, "
           "on every workload but signal-phase's (a process start), within 1.15 either way", cases,
-          "The run has no clang++ build beside the same g++ build")
+          "The run has no clang++ build beside the same g++ build, as BENCH_BUILDS or a missing tool left it")
     cases = []
     for name, program, *_ in workloads:
         if program not in ("greedy-fill", "reach-memory"):
@@ -157,9 +160,10 @@ def run(out, runs, workloads, builds):
                 cases.append((mine / theirs / 0.5, f"instructions {mine / theirs:.3f} of "
                               f"reference-O2's, {build} on {name}"))
     check("checked-twice-as-fast", "greedy-fill's and reach-memory's builds, whole runs with their "
-          "input checks, reading and sorting: the fastest run over the reference's, and the "
-          "instructions over the -O2 transcription's, each at most 0.5", cases,
-          "The run timed no build of greedy-fill or reach-memory beside a transcription")
+          "input checks, reading and, for greedy-fill, sorting: the fastest run over the reference's, "
+          "and the instructions over the -O2 transcription's (where valgrind could count them), each "
+          "at most 0.5", cases,
+          "The run timed no build of greedy-fill or reach-memory beside a transcription, as BENCH_BUILDS or a missing tool left it")
 
 
 def compare(out, runs, rev, workloads, builds):
@@ -190,7 +194,7 @@ def compare(out, runs, rev, workloads, builds):
     checks_heading()
     check("no-slower-than-old", f"every build's fastest run of the working tree over that of {rev}, "
           "on every workload that bench/builds.sh gives a most, at most that most", cases,
-          "The run compared no build on such a workload")
+          "The run compared no build on such a workload, as BENCH_BUILDS or a missing tool left it")
 
 
 def short(seconds):
@@ -276,7 +280,8 @@ def rows(out, runs, columns):
         fast = [rate[c, e][1] for e in widths]
         cases.append((max(fast) / min(fast) / 1.10, f"{max(fast) / min(fast):.3f}, {c}"))
     check("rate-level", f"each build's highest rate over its lowest, of the fastest runs, across rows "
-          f"of 2^{widths[0]} to 2^{widths[-1]} columns, at most 1.10", cases)
+          f"of 2^{widths[0]} to 2^{widths[-1]} columns, at most 1.10", cases,
+          "The run has no build tagged rows, as BENCH_BUILDS or a missing tool left it")
     cases = []
     for c in columns:
         want = expected_form(c, flags)
@@ -284,11 +289,12 @@ def rows(out, runs, columns):
             got = forms[c].get(e, "not probed")
             cases.append((0 if got in want else 2, f"{c} at 2^{e} columns: {got}, "
                           f"where {' or '.join(sorted(want))} was expected"))
+    none = "The run has no build tagged rows, as BENCH_BUILDS or a missing tool left it"
     check("forms-as-expected", "the form each build counted in, as its configuration and this "
           "processor's flags (" + ", ".join(sorted(flags & {"sse2", "avx2", "avx512f"})) + ") make it: "
           "the baseline builds lanes of 4, the plain loop words, the others the widest copy the "
           "processor has (lanes of 16 or 8, by the trial, where it has AVX-512F and the build does "
-          "not turn them off)", cases)
+          "not turn them off)", cases, none, "none, every build at every width as expected")
     lanes_checks(columns, rate, widths, flags)
 
 
@@ -310,20 +316,10 @@ def lanes_checks(columns, rate, widths, flags):
     check("trial-keeps-pace", "each default build's rate (its trial choosing lanes of 16 or 8 where the "
           "processor has AVX-512F) over the faster of the same build with lanes of 16 on and off, of the "
           "fastest runs, at every width, at least 1 / 1.05", cases,
-          "The run has no default build beside its builds with lanes of 16 on and off")
+          "The run has no default build beside its builds with lanes of 16 on and off, as BENCH_BUILDS or a missing tool left it")
     check("sixteen-faster", "where the processor has AVX-512F: each build's rate with lanes of 16 on over "
           "its rate with them off, of the fastest runs, at every width, at least 1", sixteen,
-          "This processor has no AVX-512F, or the run has no build with lanes of 16 on and off")
-
-
-def ab(out, runs):
-    t = raw(out)
-    a, b = t["ab", "A", "-"], t["ab", "B", "-"]
-    ratios = [b[r] / a[r] for r in a]
-    q = statistics.quantiles(ratios, n=4) if len(ratios) > 1 else ratios * 3
-    fa, fb = min(a.values()), min(b.values())
-    print(f"B over A, {runs} rounds: {statistics.median(ratios):.3f} (quartiles {q[0]:.3f} to "
-          f"{q[2]:.3f}), fastest {fb / fa:.3f} ({ms(fb)} over {ms(fa)})")
+          "This processor has no AVX-512F, or the run has no build with lanes of 16 on and off (BENCH_BUILDS, or a missing tool)")
 
 
 if __name__ == "__main__":
@@ -335,8 +331,6 @@ if __name__ == "__main__":
                 [b.split("|")[0] for b in rest[split + 1:]])
     elif mode == "rows":
         rows(out, runs, rest)
-    elif mode == "ab":
-        ab(out, runs)
     else:
         split = rest.index("--")
         run(out, runs, [w.split("|") for w in rest[:split]], [b.split("|") for b in rest[split + 1:]])

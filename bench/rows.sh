@@ -31,6 +31,7 @@ work=$root/build/rows
 . "$root/bench/builds.sh"
 widths=(16 20 22 24 26)
 mapfile -t builds < <(pick rows)
+workloads=()  # its grids are its own, in its summary
 bench_need bench/rows.sh python3:python3 cmake:cmake ninja:ninja-build g++:g++ perf:linux-perf
 run_folder rows "$@"
 run_readme "$work" cmake ninja perf python3

@@ -5,10 +5,11 @@
 #
 # Builds every entry of bench/builds.sh that this machine can make, writes
 # the inputs with bench/gen.cpp (deterministic), checks that every build
-# prints the -O2 reference's answer, and times each workload's builds RUNS
-# times (default 15), interleaved. It reads peak memory with /usr/bin/time
-# and, where valgrind is present, counts instructions for the programs
-# whose input checks must cost nothing. It prints markdown tables and the
+# prints the -O2 reference's answer (or, where a workload times none, the
+# first build's), and times each workload's builds RUNS times (default
+# 15), interleaved. It reads peak memory with /usr/bin/time and counts
+# instructions with valgrind for the programs whose input checks must cost
+# nothing. It prints markdown tables and the
 # checks (bench/report.py). The run goes to its folder,
 # bench/runs/DATE-MACHINE/run/ (see bench/runfolder.sh): every timed run in
 # raw.tsv, peak memory and instructions in measures.tsv, the inputs' sizes

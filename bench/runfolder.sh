@@ -128,7 +128,7 @@ run_readme() {
     for f in vendor_id 'model name' 'cpu family' model stepping; do
       echo "- $f: $(cpuinfo "$f")"
     done
-    echo "- processors (nproc): $(nproc); the timed runs are pinned to processor $bench_cpu"
+    echo "- processors (nproc): $(nproc)${bench_cpu:+; the timed runs are pinned to processor $bench_cpu}"
     for f in "${copy_flags[@]}"; do
       if grep -qw "$f" <<<"$flags"; then echo "- $f: present"; else echo "- $f: absent"; fi
     done
@@ -149,12 +149,14 @@ run_readme() {
     echo
     for b in "${builds[@]}"; do describe "$b" "$(relative "$dir")/$(field "$b" 1)"; done
     left_out_lines
-    echo
-    echo "## Workloads"
-    echo
-    for b in "${workloads[@]}"; do
-      echo "- \`${b%%|*}\`: $(field "$b" 2), \`bench/gen.cpp\` arguments \`$(field "$b" 6)\`"
-    done
+    if ((${#workloads[@]})); then
+      echo
+      echo "## Workloads"
+      echo
+      for b in "${workloads[@]}"; do
+        echo "- \`${b%%|*}\`: $(field "$b" 2), \`bench/gen.cpp\` arguments \`$(field "$b" 6)\`"
+      done
+    fi
     echo
     echo "## This run"
     echo

@@ -279,8 +279,11 @@ TEST(ReachFormulaMemory, LimitsThatCannotBeHadAreAnError) {
 // program. With TESTS_MEMORY_REQUIRED set, as CI sets it, each of these
 // fails instead, so that the guard at 2^31 cannot go untested unseen.
 TEST(ReachFormulaLargestSides, CountEveryCell) {
-#ifdef NO_ADDRESS_LIMIT
-    GTEST_SKIP() << "8 GiB under the sanitizers, an emulator or wine: too slow";
+    // Under the sanitizers or an emulator, 8 GiB of limits take too long.
+    // Windows has NO_ADDRESS_LIMIT only as the tests set no limit there:
+    // it runs the test, under wine too, in seconds.
+#if defined(NO_ADDRESS_LIMIT) && !defined(_WIN32)
+    GTEST_SKIP() << "8 GiB under the sanitizers or an emulator: too slow";
 #endif
     if (sizeof(std::size_t) < 8) {
         GTEST_SKIP() << "a 32-bit process cannot hold 8 GiB of limits";
