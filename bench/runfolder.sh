@@ -30,6 +30,8 @@ cpuinfo() { sed -n "s/^$1[[:space:]]*: //p" /proc/cpuinfo | head -1; }
 
 # The processor's flags that choose a copy of reach-formula's count.
 copy_flags=(sse2 avx2 avx512f)
+# has_flag FLAG: whether the processor has FLAG, as /proc/cpuinfo says.
+has_flag() { grep -qw "$1" <<<"$(grep -m1 '^flags' /proc/cpuinfo)"; }
 
 machine_slug() {
   local name
@@ -96,9 +98,8 @@ tool_version() {
 # run_readme DIR TOOL...: the folder's README.md, with the versions of
 # the tools given and of those of the builds timed, which DIR holds.
 run_readme() {
-  local flags f tool b dir=$1 tools
+  local f tool b dir=$1 tools
   shift
-  flags=$(grep -m1 '^flags' /proc/cpuinfo)
   # shellcheck disable=SC2207 # one word a tool
   tools=("$@" $(for b in "${builds[@]}"; do tools_of "$b"; done | cut -d: -f1 | sort -u))
   {
@@ -130,7 +131,7 @@ run_readme() {
     done
     echo "- processors (nproc): $(nproc)${bench_cpu:+; the timed runs are pinned to processor $bench_cpu}"
     for f in "${copy_flags[@]}"; do
-      if grep -qw "$f" <<<"$flags"; then echo "- $f: present"; else echo "- $f: absent"; fi
+      if has_flag "$f"; then echo "- $f: present"; else echo "- $f: absent"; fi
     done
     lscpu 2>/dev/null | grep -E '^(L1d|L1i|L2|L3) cache' | sed -E 's/^/- lscpu: /; s/ +/ /g' || true
     echo "- OS: $(sed -n 's/^PRETTY_NAME=//p' /etc/os-release 2>/dev/null | tr -d '"'), kernel $(uname -r)"
@@ -196,10 +197,9 @@ run_done() {
 # the date and the commit, as the README gives them in full, and the
 # builds left out.
 run_heading() {
-  local flags f has=()
-  flags=$(grep -m1 '^flags' /proc/cpuinfo)
+  local f has=()
   for f in avx2 avx512f; do
-    if grep -qw "$f" <<<"$flags"; then has+=("$f"); else has+=("no $f"); fi
+    if has_flag "$f"; then has+=("$f"); else has+=("no $f"); fi
   done
   echo "\`$run_command\`; processor: $(cpuinfo 'model name'), family $(cpuinfo 'cpu family')," \
     "model $(cpuinfo model) (${has[0]}, ${has[1]}); started $run_started; commit" \
