@@ -33,6 +33,7 @@
 #include <string>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // The widest form the target itself counts in: REACH_LANES is the number
@@ -524,9 +525,20 @@ static std::int64_t count_timed(copy narrow, copy wide,
 // The cells reached in two moves or fewer, n, m >= 1: one move along row 1
 // or column 1, then count_in in the widest form that the processor runs
 // and, where AVX-512F is a choice, the faster.
+//
+// A grid with more rows than columns is counted turned on its side: rows
+// and columns trade places, and so do rowlim and collim. The count is the
+// same: right then down for (i, j) is down then right for (j, i) on the
+// turned grid, the one-move cells are the same, and every cell is still
+// tested once. The vectors then run along the longer side; along a short
+// one, each pass of four rows would spend most of its time outside them.
 static std::int64_t count_cells(const std::int32_t* rowlim,
                                 const std::int32_t* collim, std::int32_t n,
                                 std::int32_t m) {
+    if (n > m) {
+        std::swap(rowlim, collim);
+        std::swap(n, m);
+    }
     const std::int64_t moves =
         static_cast<std::int64_t>(rowlim[1]) + collim[1] - 2;
     const cells all = {1, n, 1, m};
@@ -565,6 +577,11 @@ static std::int64_t count_cells(const std::int32_t* rowlim,
                count_timed(narrow, count_avx512, rowlim, collim, n, m, minus_k);
 #endif
     }
+#if defined(REACH_TRIAL_ANYWHERE) && !defined(REACH_AVX512_ON)
+    // For the tests of the trial: its tiles, on a processor without
+    // AVX-512F too, the one copy timed against itself.
+    return moves + count_timed(narrow, narrow, rowlim, collim, n, m, minus_k);
+#endif
 #endif
     return moves + narrow(rowlim, collim, n, all, minus_k);
 }
