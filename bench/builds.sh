@@ -190,14 +190,20 @@ build() {
 }
 
 # describe ENTRY DIR: the entry's build into DIR, as the README of a run
-# and the list give it, typed from the clone's root (ROOT, in the flags of
-# dpkg-buildflags, is that root).
+# and the list give it, a command that runs as typed from the clone's
+# root: a reference's compile in a loop over the programs.
 describe() {
-  local words
+  local words line
   configure . "$2" "$1" marked
-  echo "- \`$(field "$1" 1)\`: \`$(printf '%q ' "${words[@]}" | sed 's/ $//')\`"
+  line=$(printf '%q ' "${words[@]}" | sed 's/ $//')
+  if [ "${words[0]}" != cmake ]; then
+    line="mkdir -p $(printf '%q' "$2") && for p in ${programs[*]}; do ${line//PROGRAM/\$p}; done"
+  fi
+  # Debian's flags as a shell asks dpkg-buildflags for them.
+  line=${line//@dpkg-buildflags/\"-DCMAKE_CXX_FLAGS=\$(dpkg-buildflags --get CPPFLAGS) \$(dpkg-buildflags --get CXXFLAGS)\" \"-DCMAKE_EXE_LINKER_FLAGS=\$(dpkg-buildflags --get LDFLAGS)\"}
+  echo "- \`$(field "$1" 1)\`: \`$line\`"
   [[ $1 != *@dpkg-buildflags* ]] ||
-    echo "  - @dpkg-buildflags: $(dpkg_flags | sed "s|$root|ROOT|g; s/.*/\`&\`/" | paste -sd' ')"
+    echo "  - @dpkg-buildflags, as dpkg-buildflags gave it (ROOT standing for the clone's root): $(dpkg_flags | sed "s|$root|ROOT|g; s/.*/\`&\`/" | paste -sd' ')"
   echo "  - needs: $(tools_of "$1" | sed -E 's/(.*):(.*)/\1 (Debian: \2)/' | paste -sd' ')"
 }
 
@@ -325,9 +331,9 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   [ "${1:-}" = list ] || { echo "usage: bench/builds.sh list" >&2; exit 2; }
   echo "# Builds"
   echo
-  echo "Each with the command that builds it, typed from the clone's root (@dpkg-buildflags standing"
-  echo "for Debian's flags, as this machine's dpkg-buildflags gives them), what it needs, its tags,"
-  echo "what times it, and the reference that its checks hold it to."
+  echo "Each with the command that builds it, typed from the clone's root (BUILD standing for a"
+  echo "build folder of your choice), what it needs, its tags, what times it, and the reference that"
+  echo "its checks hold it to."
   for b in "${builds[@]}"; do
     IFS='|' read -r name tags ref goal_empty goal_used _ <<<"$b"
     echo

@@ -63,6 +63,6 @@ done
 
 {
   run_heading
-  python3 "$root/bench/report.py" compare "$out" "$runs" "$rev" "${workloads[@]}" -- "${builds[@]}"
+  run_report compare "$runs" "$rev" "${workloads[@]}" -- "${builds[@]}"
 } | tee "$out/summary.md"
 run_done

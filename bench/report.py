@@ -5,12 +5,16 @@ a run folder.
   report.py run OUT RUNS WORKLOAD... -- BUILD...     (bench/run.sh)
   report.py compare OUT RUNS REV WORKLOAD... -- BUILD...   (bench/compare.sh)
   report.py rows OUT RUNS COLUMN...                  (bench/rows.sh)
+  report.py again FOLDER...                          (CI)
 
 OUT is the run folder; WORKLOAD and BUILD are the entries of
 bench/builds.sh, COLUMN the names of bench/rows.sh's columns in order.
+`again` makes each FOLDER's tables and checks again from its raw tables,
+with the arguments its report.args keeps, and fails where they are not
+how its summary.md ends.
 A check prints one line under "Checks": its name, what it compares and
 its bound, the worst case measured, and holds, misses or not run."""
-import collections, csv, math, os, re, statistics, sys
+import collections, contextlib, csv, difflib, io, math, os, re, statistics, sys
 
 
 def tsv(path):
@@ -58,13 +62,16 @@ def run(out, runs, workloads, builds):
         if side == "-":
             median[name][build] = statistics.median(each.values())
             least[name][build] = min(each.values())
-    # A build run under wine: its start-up, timed alone, taken out.
+    # A build run under wine: each round's start-up, timed alone in that
+    # round, taken out of the same round's run.
     start_up = {}
     for (name, build, side), each in t.items():
         if side == "start-up":
-            start_up[name, build] = statistics.median(each.values()), min(each.values())
-            median[name][build] -= start_up[name, build][0]
-            least[name][build] -= start_up[name, build][1]
+            own = t[name, build, "-"]
+            less = [own[r] - each[r] for r in each if r in own]
+            start_up[name, build] = statistics.median(each.values())
+            median[name][build] = statistics.median(less)
+            least[name][build] = min(less)
 
     def reference(name, build):
         """The build's reference on the workload: of those bench/builds.sh
@@ -90,15 +97,16 @@ def run(out, runs, workloads, builds):
                 counted = f"{theirs / mine:.3f}×" if mine and theirs else ""
             label = build
             if (name, build) in start_up:
-                label += f" (less wine's start-up, {ms(start_up[name, build][0])})"
+                label += f" (less wine's start-up, {ms(start_up[name, build])} in the median)"
             kb = measures[name, build][0]
             memory = f"{kb / 1024:.1f} MB" if kb else "–"
             print(f"| {name} | {label} | {ms(m)} | {ms(low[build])} | {rate} | "
                   f"{memory} | {ratio} | {least_ratio} | {counted} |")
     print(f"\nMedian and fastest of {runs} interleaved runs each. A build's reference is the one that "
           "bench/builds.sh names, or of several it names, the one with the fastest run on that "
-          "workload. A build under wine has the median and the fastest of its start-up alone (a run "
-          "on the 1 x 1 grid) taken out of its own; its peak memory would be wine's, and is not given.")
+          "workload. A build under wine has, in each round, that round's run of its start-up alone (on "
+          "the 1 x 1 grid) taken out of its own; its median and fastest are of those differences. Its "
+          "peak memory would be wine's, and is not given.")
 
     checks_heading()
     grids = [w for w in workloads if w[1] == "reach-formula" and int(w[2])]
@@ -120,8 +128,8 @@ def run(out, runs, workloads, builds):
     check("goals", "every build's fastest run over its reference's (a transcription: "
           "`bench/builds.sh list` names each build's and its goals), on every grid of reach-formula, "
           "at most the build's goal", cases["goals"], "No build was timed beside its reference, as BENCH_BUILDS or a missing tool left it")
-    check("windows-near-linux", "the Windows build's fastest run under wine, less wine's start-up, "
-          "over g++-release's, on every grid of reach-formula, at most its goal", cases["windows"],
+    check("windows-near-linux", "the Windows build's fastest run under wine, each round's less that "
+          "round's start-up of wine, over g++-release's fastest, on every grid of reach-formula, at most its goal", cases["windows"],
           "The run has no Windows build, as BENCH_BUILDS or a missing tool left it")
     cases = []
     for name, *_ in formula:
@@ -220,32 +228,36 @@ def expected_form(column, flags):
 
 
 def rows(out, runs, columns):
-    ns = collections.defaultdict(list)
+    ns = collections.defaultdict(list)  # (kind, column, n, m): [ns]
     for r in tsv(os.path.join(out, "raw.tsv")):
-        ns[r["kind"], r["column"], int(r["exponent"])].append(int(r["ns"]))
-    widths = sorted({e for _, _, e in ns})
+        ns[r["kind"], r["column"], int(r["n"]), int(r["m"])].append(int(r["ns"]))
     forms = collections.defaultdict(dict)
     for r in tsv(os.path.join(out, "forms.tsv")):
         forms[r["column"]][int(r["exponent"])] = r["form"]
     with open(os.path.join(out, "README.md")) as f:
         flags = set(re.findall(r"^- (\w+): present$", f.read(), re.M))
+
+    def rate(c, kind, n, m, of):
+        """Cell tests a nanosecond, of the median or fastest (`of`) runs,
+        each less the floor's of the same."""
+        return (n - 1) * (m - 1) / (of(ns[kind, c, n, m]) - of(ns[kind, "floor", n, m]))
+
     total = 34
-    rate = {}  # (column, e): (median, fastest) cell tests a nanosecond
+    widths = sorted({m.bit_length() - 1 for kind, _, n, m in ns if kind == "width"})
+    rates = {}  # (column, e): (median, fastest) cell tests a nanosecond
     for c in columns:
         for e in widths:
-            m, n = 1 << e, 1 << (total - e)
-            grid, one = ns["grid", c, e], ns["row", c, e]
-            tests = (n - 1) * (m - 1)
-            rate[c, e] = (tests / (statistics.median(grid) - statistics.median(one)),
-                          tests / (min(grid) - min(one)))
+            n, m = 1 << (total - e), 1 << e
+            rates[c, e] = (rate(c, "width", n, m, statistics.median), rate(c, "width", n, m, min))
     print(f"Cell tests a nanosecond on empty grids of 2^{total} cells, n = 2^{total} / m rows of m "
           f"columns, of the median and (in brackets) the fastest of {runs} runs, each less the "
-          "median or the fastest of the same width's run with one row:\n")
+          "median or the fastest of the floor's runs on the same grid (bench/floor.cpp: the limits "
+          "made and read, no cell tested):\n")
     print("| columns m | rows n | " + " | ".join(columns) + " |")
     print("|---:|---:|" + "---:|" * len(columns))
     for e in widths:
         print(f"| 2^{e} | {1 << (total - e)} | " +
-              " | ".join(f"{rate[c, e][0]:.3g} ({rate[c, e][1]:.3g})" for c in columns) + " |")
+              " | ".join(f"{rates[c, e][0]:.3g} ({rates[c, e][1]:.3g})" for c in columns) + " |")
     print("\nThe form each build counted in: the copy of the count with the most of perf's samples "
           "in one more run of each width after the timed runs, the one that tested the cells past "
           "the trial's tiles, or all of them where there is no trial (each copy's share in "
@@ -270,14 +282,15 @@ def rows(out, runs, columns):
     print("| build | median rates | fastest | " + " | ".join(f"sides of {label}" for label, _ in sides) + " |")
     print("|---|---:|---:|" + "---:|" * len(sides))
     for c in columns:
-        med = [rate[c, e][0] for e in widths]
-        fast = [rate[c, e][1] for e in widths]
-        spans = " | ".join(short((side - 1) ** 2 / rate[c, near[label]][0] / 1e9) for label, side in sides)
+        med = [rates[c, e][0] for e in widths]
+        fast = [rates[c, e][1] for e in widths]
+        spans = " | ".join(short((side - 1) ** 2 / rates[c, near[label]][0] / 1e9) for label, side in sides)
         print(f"| {c} | {min(med):.3g} to {max(med):.3g} | {min(fast):.3g} to {max(fast):.3g} | {spans} |")
+    at_floor, tall_wide = shapes(ns, columns, runs)
     checks_heading()
     cases = []
     for c in columns:
-        fast = [rate[c, e][1] for e in widths]
+        fast = [rates[c, e][1] for e in widths]
         cases.append((max(fast) / min(fast) / 1.10, f"{max(fast) / min(fast):.3f}, {c}"))
     check("rate-level", f"each build's highest rate over its lowest, of the fastest runs, across rows "
           f"of 2^{widths[0]} to 2^{widths[-1]} columns, at most 1.10", cases,
@@ -295,7 +308,50 @@ def rows(out, runs, columns):
           "the baseline builds lanes of 4, the plain loop words, the others the widest copy the "
           "processor has (lanes of 16 or 8, by the trial, where it has AVX-512F and the build does "
           "not turn them off)", cases, none, "none, every build at every width as expected")
-    lanes_checks(columns, rate, widths, flags)
+    lanes_checks(columns, rates, widths, flags)
+    none = "The run has no build tagged rows, as BENCH_BUILDS or a missing tool left it"
+    check("shape-at-floor", "each build's fastest run on each tall and wide grid of 2^30 cells over "
+          "its floor: the floor's fastest run on that grid, plus its cell tests at the build's rate "
+          "on the square of 32768 (cell tests over its fastest run less the floor's there), at most "
+          "1.10", at_floor, none)
+    check("tall-as-wide", "each build's fastest run on each tall grid of 2^30 cells over its fastest "
+          "on the wide grid of the same sides, at most 1.05", tall_wide, none)
+
+
+def shapes(ns, columns, runs):
+    """The table of shapes; the cases of shape-at-floor and tall-as-wide."""
+    total, square = 30, 32768
+    grids = sorted({(n, m) for kind, _, n, m in ns if kind == "shape" and n != m},
+                   key=lambda g: (min(g), g[0] < g[1]))
+    least = {key[1:]: min(v) for key, v in ns.items() if key[0] == "shape"}
+    print(f"\nEach shape of 2^{total} cells, tall and wide, and the square of {square}: the floor's "
+          f"fastest of {runs} runs, and each build's fastest run over the shape's floor, the floor's "
+          f"run plus (n − 1)(m − 1) cell tests at the build's rate on the square:\n")
+    print("| shape | rows n | columns m | floor | " + " | ".join(columns) + " |")
+    print("|---|---:|---:|---:|" + "---:|" * len(columns))
+    at_floor, tall_wide = [], []
+    sq = {c: (square - 1) ** 2 / (least[c, square, square] - least["floor", square, square])
+          for c in columns}
+    for n, m in grids + [(square, square)]:
+        shape = "square" if n == m else f"{'tall' if n > m else 'wide'}, s = {min(n, m)}"
+        cells = []
+        for c in columns:
+            floor = least["floor", n, m] + (n - 1) * (m - 1) / sq[c]
+            r = least[c, n, m] / floor
+            cells.append(f"{r:.3f}")
+            if n != m:
+                at_floor.append((r / 1.10, f"{r:.3f}, {c} on {n} × {m}"))
+            if n > m:
+                t = least[c, n, m] / least[c, m, n]
+                tall_wide.append((t / 1.05, f"{t:.3f}, {c} on {n} × {m} over {m} × {n}"))
+        print(f"| {shape} | {n} | {m} | {least['floor', n, m] / 1e6:.1f} ms | " + " | ".join(cells) + " |")
+    print("\nEach build's fastest run on a tall shape over its fastest on the wide shape of the same "
+          "sides:\n")
+    print("| s | " + " | ".join(columns) + " |")
+    print("|---:|" + "---:|" * len(columns))
+    for n, m in (g for g in grids if g[0] > g[1]):
+        print(f"| {m} | " + " | ".join(f"{least[c, n, m] / least[c, m, n]:.3f}" for c in columns) + " |")
+    return at_floor, tall_wide
 
 
 def lanes_checks(columns, rate, widths, flags):
@@ -322,9 +378,7 @@ def lanes_checks(columns, rate, widths, flags):
           "This processor has no AVX-512F, or the run has no build with lanes of 16 on and off (BENCH_BUILDS, or a missing tool)")
 
 
-if __name__ == "__main__":
-    mode, out, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
-    rest = sys.argv[4:]
+def report(mode, out, runs, rest):
     if mode == "compare":
         split = rest.index("--")
         compare(out, runs, rest[0], [w.split("|") for w in rest[1:split]],
@@ -334,3 +388,32 @@ if __name__ == "__main__":
     else:
         split = rest.index("--")
         run(out, runs, [w.split("|") for w in rest[:split]], [b.split("|") for b in rest[split + 1:]])
+
+
+def again(folders):
+    """Each folder's tables and checks made again from its raw tables, as
+    report.args gives its arguments: they must end its summary.md."""
+    differ = 0
+    for out in folders:
+        with open(os.path.join(out, "report.args")) as f:
+            mode, runs, *rest = f.read().splitlines()
+        made = io.StringIO()
+        with contextlib.redirect_stdout(made):
+            report(mode, out, int(runs), rest)
+        with open(os.path.join(out, "summary.md")) as f:
+            kept = f.read()
+        if kept.endswith(made.getvalue()):
+            print(f"{out}: the same")
+            continue
+        differ = 1
+        print(f"{out}: summary.md differs from its raw tables' report:")
+        sys.stdout.writelines(difflib.unified_diff(
+            kept.splitlines(True)[-made.getvalue().count("\n"):], made.getvalue().splitlines(True),
+            "summary.md", "made again"))
+    return differ
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "again":
+        sys.exit(again(sys.argv[2:]))
+    report(sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4:])

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# reach-formula's rate by row length: cell tests a nanosecond on empty
-# grids of 2^34 cells, n = 2^34 / m rows of m columns, for m = 2^16 to
-# 2^26, in the builds of bench/builds.sh tagged "rows".
+# reach-formula's rate by the grid's shape, in the builds of
+# bench/builds.sh tagged "rows":
+# - by row length: cell tests a nanosecond on empty grids of 2^34 cells,
+#   n = 2^34 / m rows of m columns, for m = 2^16 to 2^26;
+# - by shape: empty grids of 2^30 cells whose shorter side s is 4, 16, 64,
+#   256, 1024 and 4096, tall (2^30 / s rows of s columns) and wide (s rows
+#   of 2^30 / s columns), and the square of 32768, each against its floor.
 #
 #   bench/rows.sh [RUNS]
 #
-# Each grid's time has the time of its first row alone (n = 1) taken out:
-# that run makes the limits and tests no cell. Runs are interleaved, every
-# build and width once a round, pinned to the last processor (or
-# BENCH_CPU). It prints the rate of the median and of the fastest of RUNS
-# (default 5) runs, the form each build counted in, from the median rates
-# the time that an empty square grid with sides of 10^6, 10^7 and
-# 2^31 - 1 takes, and the checks.
+# The floor of a grid is the time of bench/floor.cpp on it: it makes the
+# limits as reach-formula does and reads each once, and tests no cell.
+# A rate is the cell tests, (n - 1)(m - 1), over a grid's time less its
+# floor's. Runs are interleaved, every build and grid once a round, the
+# floor with them, pinned to the last processor (or BENCH_CPU). It prints
+# the rate of the median and of the fastest of RUNS (default 5) runs, the
+# form each build counted in, from the median rates the time that an
+# empty square grid with sides of 10^6, 10^7 and 2^31 - 1 takes, each
+# shape's time over its floor, and the checks.
 #
 # The form: the program reports nothing of the copy it counts in, nor of
 # its trial's choice. So after the timed runs each build runs each width
@@ -30,11 +36,13 @@ work=$root/build/rows
 # shellcheck source=bench/builds.sh
 . "$root/bench/builds.sh"
 widths=(16 20 22 24 26)
+sides=(4 16 64 256 1024 4096)
 mapfile -t builds < <(pick rows)
 workloads=()  # its grids are its own, in its summary
 bench_need bench/rows.sh python3:python3 cmake:cmake ninja:ninja-build g++:g++ perf:linux-perf
 run_folder rows "$@"
 run_readme "$work" cmake ninja perf python3
+run_note "the floor: bench/floor.cpp, built as \`g++ -O3 -march=native -std=c++17 -o build/rows/floor bench/floor.cpp\`"
 names=() dirs=() args=()
 for b in "${builds[@]}"; do
   names+=("$(field "$b" 1)")
@@ -42,26 +50,35 @@ for b in "${builds[@]}"; do
   args+=("$work/$(field "$b" 1)" "$b")
 done
 build_all "$root" "${args[@]}"
+g++ -O3 -march=native -std=c++17 -o "$work/floor" "$root/bench/floor.cpp"
 
-# run_ns DIR N M: the time of one run on an empty n x m grid, in ns.
+# The grids, "KIND N M": the widths, then the shapes.
+grids=()
+for e in "${widths[@]}"; do grids+=("width $(((1 << 34) >> e)) $((1 << e))"); done
+for s in "${sides[@]}"; do
+  grids+=("shape $(((1 << 30) / s)) $s" "shape $s $(((1 << 30) / s))")
+done
+grids+=("shape 32768 32768")
+
+# run_ns PROGRAM N M: the time of one run on an empty n x m grid, in ns.
 run_ns() {
   local start end
   start=$(date +%s%N)
-  taskset -c "$bench_cpu" "$1/reach-formula" <<<"$2 $3 0" >/dev/null
+  taskset -c "$bench_cpu" "$1" <<<"$2 $3 0" >/dev/null
   end=$(date +%s%N)
   echo $((end - start))
 }
 
-printf 'kind\tround\tcolumn\texponent\tn\tm\tns\n' >"$out/raw.tsv"
+printf 'kind\tround\tcolumn\tn\tm\tns\n' >"$out/raw.tsv"
 for ((r = 0; r < runs; r++)); do
   echo "round $((r + 1)) of $runs" >&2
-  for e in "${widths[@]}"; do
-    m=$((1 << e)) n=$(((1 << 34) >> e))
+  for g in "${grids[@]}"; do
+    read -r kind n m <<<"$g"
+    printf '%s\t%s\tfloor\t%s\t%s\t%s\n' "$kind" "$r" "$n" "$m" \
+      "$(run_ns "$work/floor" "$n" "$m")" >>"$out/raw.tsv"
     for i in "${!dirs[@]}"; do
-      printf 'grid\t%s\t%s\t%s\t%s\t%s\t%s\n' "$r" "${names[i]}" "$e" "$n" "$m" \
-        "$(run_ns "${dirs[i]}" "$n" "$m")" >>"$out/raw.tsv"
-      printf 'row\t%s\t%s\t%s\t%s\t%s\t%s\n' "$r" "${names[i]}" "$e" 1 "$m" \
-        "$(run_ns "${dirs[i]}" 1 "$m")" >>"$out/raw.tsv"
+      printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$kind" "$r" "${names[i]}" "$n" "$m" \
+        "$(run_ns "${dirs[i]}/reach-formula" "$n" "$m")" >>"$out/raw.tsv"
     done
   done
 done
@@ -104,6 +121,6 @@ done
 
 {
   run_heading
-  python3 "$root/bench/report.py" rows "$out" "$runs" "${names[@]}"
+  run_report rows "$runs" "${names[@]}"
 } | tee "$out/summary.md"
 run_done

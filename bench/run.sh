@@ -82,6 +82,6 @@ done
 
 {
   run_heading
-  python3 "$root/bench/report.py" run "$out" "$runs" "${workloads[@]}" -- "${builds[@]}"
+  run_report run "$runs" "${workloads[@]}" -- "${builds[@]}"
 } | tee "$out/summary.md"
 run_done

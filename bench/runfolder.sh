@@ -8,9 +8,14 @@
 #     README.md    the command, the commit, the time, the machine as read,
 #                  the versions of the tools, the builds and workloads
 #                  timed and those left out, and how to run it again
-#     summary.md   the tables and the checks as the script printed them,
-#                  written last
+#     summary.md   the tables and the checks as the script printed them
+#     report.args  where bench/report.py wrote them, its arguments but the
+#                  folder, one a line, so that CI can make them again
+#                  from the raw tables (bench/report.py again)
 #     raw.tsv      every timed run, as the script collected it
+#
+# README.md is finished last, with how to run it again: a folder whose
+# README.md lacks that holds a run that did not finish.
 #
 # DATE is the UTC date when the script started; MACHINE is the processor's
 # model name, lowercased with every run of other characters than letters
@@ -105,8 +110,8 @@ run_readme() {
   {
     echo "# bench/$(basename "$0")"
     echo
-    echo "Written by the script; \`summary.md\` is written last, so a folder without"
-    echo "it holds a run that did not finish."
+    echo "Written by the script; this README is finished last, with \"To run it again\","
+    echo "so a folder whose README lacks that holds a run that did not finish."
     echo
     echo '```sh'
     echo "$run_command"
@@ -191,6 +196,13 @@ run_done() {
     echo '```'
   } >>"$out/README.md"
   echo "the run is in $(relative "$out")" >&2
+}
+
+# run_report MODE RUNS ARG...: bench/report.py's tables and checks of the
+# folder, its arguments kept in report.args.
+run_report() {
+  printf '%s\n' "$@" >"$out/report.args"
+  python3 "$root/bench/report.py" "$1" "$out" "${@:2}"
 }
 
 # run_heading: the lines that head a summary: the script, the machine,

@@ -237,8 +237,8 @@ REACH_KERNEL static std::int64_t count_in(
                 // lanes of 16 the sign of a difference, shifted across the
                 // lane. Those are AVX-512's, whose compares write mask
                 // registers: a count through them was the slower of the two
-                // on a Zen 5 (commit 870b81d says what was timed). No
-                // difference leaves 32 bits:
+                // on a Zen 5 (the bench/README.md of commit 870b81d gives the
+                // times). No difference leaves 32 bits:
                 // a - collim lies in 1 - n..n, dq - nk is b - rd[q] in
                 // 1 - m..m - 1, and r1v - nk is b - rowlim[1].
                 constexpr std::int32_t w = sizeof(form) / sizeof(std::int32_t);
@@ -460,14 +460,16 @@ count_own(const std::int32_t* rowlim, const std::int32_t* collim,
 #endif
 
 // That lanes of 16 count faster than lanes of 8 is known of one processor
-// with AVX-512F (sixteen-faster holds in
-// bench/runs/2027-01-02-amd-epyc-f26m2/rows/), not of every one, and a
-// build cannot tell. So both are timed once on the first rows, in tiles of
-// about REACH_TRIAL cells each, in the order 8, 16, 16, 8, 8, 16, and the
-// faster of each one's fastest tile counts the rest. A grid below 64
-// tiles, or with too few columns for a tile of whole vectors, counts in
-// lanes of 8: there the choice would cost more than it saves. Either way
-// every cell is counted once, and the count is the same.
+// with AVX-512F (sixteen-faster holds in the rows/ folder of
+// bench/runs/2027-01-02-amd-epyc-f26m2/ at commit 1ac49b6), not of every
+// one, and a build cannot tell. So both are timed once on the first rows,
+// in six tiles of about REACH_TRIAL cells each, side by side, in the order
+// 8, 16, 16, 8, 8, 16, and the faster of each one's fastest tile counts
+// the rest. A tile is a whole number of 16 columns wide, and of passes of
+// four rows high where the grid has that many. A grid below 64 tiles, or with
+// fewer than 96 columns past the first, too few for six tiles of 16, counts in
+// lanes of 8: there the choice would cost more than it saves. Either way every
+// cell is counted once, and the count is the same.
 #ifndef REACH_TRIAL
 #define REACH_TRIAL 4194304
 #endif
