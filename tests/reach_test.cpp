@@ -272,7 +272,10 @@ TEST(ReachFormulaMemory, LimitsThatCannotBeHadAreAnError) {
 // The largest sides, whose limits take 8 GiB (2^31 of 4 bytes): the rows
 // past the last of a pass and the columns up to m must not wrap at 2^31.
 // One column tests no cell, so the tallest grid is counted with two too,
-// where a last pass's rows past the last would pass 2^31 - 1. Run alone
+// where a last pass's rows past the last would pass 2^31 - 1. With three
+// rows, row 1 used at column 2, every cell past column 1 is reached down
+// then right, along rows whose limits, 2^31 - 1, lie far past rowlim[1];
+// and the same grid stood on end, which is counted turned back. Run alone
 // (see CMakeLists.txt). Where the machine has less memory to give, with
 // a margin for what else runs, or the limits cannot be had, the test is
 // skipped: Linux may grant more than it has and then swap or kill the
@@ -293,7 +296,9 @@ TEST(ReachFormulaLargestSides, CountEveryCell) {
     constexpr std::uint64_t needed = std::uint64_t{9} << 30;
     for (const Case& c : {answer("", "2147483647 1 0", "2147483646"),
                           answer("", "2147483647 2 0", "4294967293"),
-                          answer("", "2 2147483647 0", "4294967293")}) {
+                          answer("", "2 2147483647 0", "4294967293"),
+                          answer("", "3 2147483647 1 1 2", "4294967294"),
+                          answer("", "2147483647 3 1 2 1", "4294967294")}) {
         SCOPED_TRACE(c.input);
         const std::uint64_t available = memory_available();
         if (available < needed) {
@@ -448,6 +453,18 @@ long long flag_oracle(int n, int m, const std::set<std::pair<int, int>>& used) {
     return reached;
 }
 
+// reach-formula on an n x m grid with these used cells, against the reach
+// rule on flags.
+void check_cells(int n, int m, const std::set<std::pair<int, int>>& used) {
+    std::string input = std::to_string(n) + " " + std::to_string(m) + " " +
+                        std::to_string(used.size());
+    for (const auto& [x, y] : used) {
+        input += " " + std::to_string(x) + " " + std::to_string(y);
+    }
+    SCOPED_TRACE(input.substr(0, 300));
+    check(formula, answer("", input, std::to_string(flag_oracle(n, m, used))));
+}
+
 // reach-formula counts the columns in blocks of REACH_BLOCK, every row over
 // one block before the next; column 2 + k * REACH_BLOCK begins block k.
 // Grids whose last column and rowlim[1] fall on, before and after the
@@ -479,15 +496,7 @@ TEST(ReachFormulaBlocks, GridsAcrossTheEdgesOfBlocksMatchTheReachRule) {
                     if (pick(0, 3) != 0) used.insert({i, near()});
                 }
                 for (int c = 0; c < 6; ++c) used.insert({pick(2, n), near()});
-                std::string input = std::to_string(n) + " " +
-                                    std::to_string(m) + " " +
-                                    std::to_string(used.size());
-                for (const auto& [x, y] : used) {
-                    input += " " + std::to_string(x) + " " + std::to_string(y);
-                }
-                SCOPED_TRACE(input);
-                check(formula, answer("", input,
-                                      std::to_string(flag_oracle(n, m, used))));
+                check_cells(n, m, used);
             }
         }
     }
@@ -535,6 +544,72 @@ TEST(ReachFormulaTrial, GridsCountedInTilesMatchTheReachRule) {
             const int n = pick(2, 4) * static_cast<int>(tiles / 96 + 2);
             check_grid(formula, pick, n, m, n * m / 20);
         }
+    }
+}
+
+// The trial's edges, on grids that the reach rule can check where the
+// tiles are small: wherever the tiles fall, the count must be the whole
+// grid's, and no tile may read past the limits. The six tiles, of 16
+// columns where the rows are few and a block is no wider, need 96 columns
+// past the first: 95 leave none, 96 end them at the last column and 97 one
+// before it; 191 to 193 do the same for tiles of 32 columns where a block
+// is that wide, and in blocks of 16 leave as many again beside the tiles.
+// Those with one to nine rows past the first: tiles of 4 cells take a pass
+// of four rows, then all rows, or leave one to five below. And grids of
+// one to five rows, a column short of 64 tiles, at 64 or just past, and a
+// column past. Each stood on end too: counted turned, the trial then runs
+// along its long side. Row 1 and column 1 end at the edge of a vector or
+// a pass or just past it, at their last cell or nowhere; other used cells
+// lie anywhere, or around the edges of the tiles.
+TEST(ReachFormulaTrial, TheTrialsEdgesMatchTheReachRule) {
+    const long long tiles = 64LL * REACH_TRIAL;
+    if (tiles > (1 << 16)) {
+        GTEST_SKIP() << "tiles of " << REACH_TRIAL
+                     << " cells: grids of 64 are too large for the reach rule "
+                        "here";
+    }
+    std::vector<std::pair<int, int>> shapes;  // rows and columns past the first
+    for (const int cols : {95, 96, 97, 191, 192, 193}) {
+        for (int rows = 1; rows <= 9; ++rows) shapes.push_back({rows, cols});
+    }
+    for (int rows = 1; rows <= 5; ++rows) {
+        const auto at = static_cast<int>((tiles + rows - 1) / rows);
+        for (const int cols : {at - 1, at, at + 1}) {
+            shapes.push_back({rows, cols});
+        }
+    }
+    Random pick(REACH_TRIAL);
+    // The free cells of row 1 or column 1, of `cells` cells: all of them,
+    // all but the last, or a multiple of `step` and up to two more.
+    const auto free_cells = [&](int cells, int step) {
+        switch (pick(0, 3)) {
+            case 0:
+                return cells;
+            case 1:
+                return cells - 1;
+            default:
+                return std::min(cells,
+                                step * pick(1, cells / step + 1) + pick(0, 2));
+        }
+    };
+    for (const auto& [rows, cols] : shapes) {
+        const int n = rows + 1;
+        const int m = cols + 1;
+        std::set<std::pair<int, int>> used;
+        const int r1 = free_cells(m, 8);
+        const int c1 = free_cells(n, 4);
+        if (r1 < m) used.insert({1, r1 + 1});
+        if (c1 < n) used.insert({c1 + 1, 1});
+        const auto near = [&] {
+            const int j =
+                pick(0, 1) == 0 ? pick(2, m) : 16 * pick(1, 12) + pick(0, 2);
+            return std::clamp(j, 2, m);
+        };
+        for (int c = pick(0, 6); c > 0; --c) used.insert({pick(2, n), near()});
+        check_cells(n, m, used);
+        std::set<std::pair<int, int>> turned;
+        for (const auto& [x, y] : used) turned.insert({y, x});
+        check_cells(m, n, turned);
     }
 }
 
