@@ -284,7 +284,7 @@ TEST(ReachFormulaMemory, LimitsThatCannotBeHadAreAnError) {
 TEST(ReachFormulaLargestSides, CountEveryCell) {
     // Under the sanitizers or an emulator, 8 GiB of limits take too long.
     // Windows has NO_ADDRESS_LIMIT only as the tests set no limit there:
-    // it runs the test, under wine too, in seconds.
+    // it runs the test, under wine too.
 #if defined(NO_ADDRESS_LIMIT) && !defined(_WIN32)
     GTEST_SKIP() << "8 GiB under the sanitizers or an emulator: too slow";
 #endif
