@@ -228,9 +228,11 @@ def expected_form(column, flags):
 
 
 def rows(out, runs, columns):
-    ns = collections.defaultdict(list)  # (kind, column, n, m): [ns]
+    # (kind, column, program, n, m): [ns], the floor's runs under the
+    # build they ran beside.
+    ns = collections.defaultdict(list)
     for r in tsv(os.path.join(out, "raw.tsv")):
-        ns[r["kind"], r["column"], int(r["n"]), int(r["m"])].append(int(r["ns"]))
+        ns[r["kind"], r["column"], r["program"], int(r["n"]), int(r["m"])].append(int(r["ns"]))
     forms = collections.defaultdict(dict)
     for r in tsv(os.path.join(out, "forms.tsv")):
         forms[r["column"]][int(r["exponent"])] = r["form"]
@@ -239,11 +241,12 @@ def rows(out, runs, columns):
 
     def rate(c, kind, n, m, of):
         """Cell tests a nanosecond, of the median or fastest (`of`) runs,
-        each less the floor's of the same."""
-        return (n - 1) * (m - 1) / (of(ns[kind, c, n, m]) - of(ns[kind, "floor", n, m]))
+        each less the same of the floor's runs beside them."""
+        return (n - 1) * (m - 1) / (of(ns[kind, c, "reach-formula", n, m]) -
+                                    of(ns[kind, c, "floor", n, m]))
 
     total = 34
-    widths = sorted({m.bit_length() - 1 for kind, _, n, m in ns if kind == "width"})
+    widths = sorted({m.bit_length() - 1 for kind, _, _, n, m in ns if kind == "width"})
     rates = {}  # (column, e): (median, fastest) cell tests a nanosecond
     for c in columns:
         for e in widths:
@@ -251,8 +254,8 @@ def rows(out, runs, columns):
             rates[c, e] = (rate(c, "width", n, m, statistics.median), rate(c, "width", n, m, min))
     print(f"Cell tests a nanosecond on empty grids of 2^{total} cells, n = 2^{total} / m rows of m "
           f"columns, of the median and (in brackets) the fastest of {runs} runs, each less the "
-          "median or the fastest of the floor's runs on the same grid (bench/floor.cpp: the limits "
-          "made and read, no cell tested):\n")
+          "median or the fastest of the floor's runs on the same grid, each right before a run of "
+          "the build (bench/floor.cpp: the limits made and read, no cell tested):\n")
     print("| columns m | rows n | " + " | ".join(columns) + " |")
     print("|---:|---:|" + "---:|" * len(columns))
     for e in widths:
@@ -311,9 +314,9 @@ def rows(out, runs, columns):
     lanes_checks(columns, rates, widths, flags)
     none = "The run has no build tagged rows, as BENCH_BUILDS or a missing tool left it"
     check("shape-at-floor", "each build's fastest run on each tall and wide grid of 2^30 cells over "
-          "its floor: the floor's fastest run on that grid, plus its cell tests at the build's rate "
-          "on the square of 32768 (cell tests over its fastest run less the floor's there), at most "
-          "1.10", at_floor, none)
+          "its floor: the floor's fastest run on that grid beside the build, plus its cell tests at "
+          "the build's rate on the square of 32768 (cell tests over its fastest run less the "
+          "floor's there), at most 1.10", at_floor, none)
     check("tall-as-wide", "each build's fastest run on each tall grid of 2^30 cells over its fastest "
           "on the wide grid of the same sides, at most 1.05", tall_wide, none)
 
@@ -321,36 +324,39 @@ def rows(out, runs, columns):
 def shapes(ns, columns, runs):
     """The table of shapes; the cases of shape-at-floor and tall-as-wide."""
     total, square = 30, 32768
-    grids = sorted({(n, m) for kind, _, n, m in ns if kind == "shape" and n != m},
+    grids = sorted({(n, m) for kind, _, _, n, m in ns if kind == "shape" and n != m},
                    key=lambda g: (min(g), g[0] < g[1]))
     least = {key[1:]: min(v) for key, v in ns.items() if key[0] == "shape"}
     print(f"\nEach shape of 2^{total} cells, tall and wide, and the square of {square}: the floor's "
-          f"fastest of {runs} runs, and each build's fastest run over the shape's floor, the floor's "
-          f"run plus (n − 1)(m − 1) cell tests at the build's rate on the square:\n")
+          f"fastest of its runs beside every build, and each build's fastest of {runs} runs over "
+          f"the shape's floor, the fastest of the floor's runs beside it plus (n − 1)(m − 1) cell "
+          f"tests at the build's rate on the square:\n")
     print("| shape | rows n | columns m | floor | " + " | ".join(columns) + " |")
     print("|---|---:|---:|---:|" + "---:|" * len(columns))
     at_floor, tall_wide = [], []
-    sq = {c: (square - 1) ** 2 / (least[c, square, square] - least["floor", square, square])
-          for c in columns}
+    sq = {c: (square - 1) ** 2 / (least[c, "reach-formula", square, square] -
+                                  least[c, "floor", square, square]) for c in columns}
     for n, m in grids + [(square, square)]:
         shape = "square" if n == m else f"{'tall' if n > m else 'wide'}, s = {min(n, m)}"
         cells = []
         for c in columns:
-            floor = least["floor", n, m] + (n - 1) * (m - 1) / sq[c]
-            r = least[c, n, m] / floor
+            floor = least[c, "floor", n, m] + (n - 1) * (m - 1) / sq[c]
+            r = least[c, "reach-formula", n, m] / floor
             cells.append(f"{r:.3f}")
             if n != m:
                 at_floor.append((r / 1.10, f"{r:.3f}, {c} on {n} × {m}"))
             if n > m:
-                t = least[c, n, m] / least[c, m, n]
+                t = least[c, "reach-formula", n, m] / least[c, "reach-formula", m, n]
                 tall_wide.append((t / 1.05, f"{t:.3f}, {c} on {n} × {m} over {m} × {n}"))
-        print(f"| {shape} | {n} | {m} | {least['floor', n, m] / 1e6:.1f} ms | " + " | ".join(cells) + " |")
+        floor = min(least[c, "floor", n, m] for c in columns)
+        print(f"| {shape} | {n} | {m} | {floor / 1e6:.1f} ms | " + " | ".join(cells) + " |")
     print("\nEach build's fastest run on a tall shape over its fastest on the wide shape of the same "
           "sides:\n")
     print("| s | " + " | ".join(columns) + " |")
     print("|---:|" + "---:|" * len(columns))
     for n, m in (g for g in grids if g[0] > g[1]):
-        print(f"| {m} | " + " | ".join(f"{least[c, n, m] / least[c, m, n]:.3f}" for c in columns) + " |")
+        print(f"| {m} | " + " | ".join(f"{least[c, 'reach-formula', n, m] / least[c, 'reach-formula', m, n]:.3f}"
+                                       for c in columns) + " |")
     return at_floor, tall_wide
 
 

@@ -12,8 +12,9 @@
 # The floor of a grid is the time of bench/floor.cpp on it: it makes the
 # limits as reach-formula does and reads each once, and tests no cell.
 # A rate is the cell tests, (n - 1)(m - 1), over a grid's time less its
-# floor's. Runs are interleaved, every build and grid once a round, the
-# floor with them, pinned to the last processor (or BENCH_CPU). It prints
+# floor's. Runs are interleaved, every build and grid once a round, each
+# right after a run of the floor, pinned to the last processor (or
+# BENCH_CPU). It prints
 # the rate of the median and of the fastest of RUNS (default 5) runs, the
 # form each build counted in, from the median rates the time that an
 # empty square grid with sides of 10^6, 10^7 and 2^31 - 1 takes, each
@@ -52,12 +53,11 @@ done
 build_all "$root" "${args[@]}"
 g++ -O3 -march=native -std=c++17 -o "$work/floor" "$root/bench/floor.cpp"
 
-# The grids, "KIND N M": the widths, then the shapes.
+# The grids, "KIND N M [N M]": the widths, then the shapes, a tall one
+# and the wide one of the same sides together.
 grids=()
 for e in "${widths[@]}"; do grids+=("width $(((1 << 34) >> e)) $((1 << e))"); done
-for s in "${sides[@]}"; do
-  grids+=("shape $(((1 << 30) / s)) $s" "shape $s $(((1 << 30) / s))")
-done
+for s in "${sides[@]}"; do grids+=("shape $(((1 << 30) / s)) $s $s $(((1 << 30) / s))"); done
 grids+=("shape 32768 32768")
 
 # run_ns PROGRAM N M: the time of one run on an empty n x m grid, in ns.
@@ -69,16 +69,24 @@ run_ns() {
   echo $((end - start))
 }
 
-printf 'kind\tround\tcolumn\tn\tm\tns\n' >"$out/raw.tsv"
+# Each build's run on a grid comes right after the floor's, and a tall
+# shape's right before the wide one's, so that what the machine's memory
+# does for a few seconds (its speed can change for seconds at a time)
+# meets a run and what it is held to alike.
+printf 'kind\tround\tcolumn\tprogram\tn\tm\tns\n' >"$out/raw.tsv"
 for ((r = 0; r < runs; r++)); do
   echo "round $((r + 1)) of $runs" >&2
   for g in "${grids[@]}"; do
-    read -r kind n m <<<"$g"
-    printf '%s\t%s\tfloor\t%s\t%s\t%s\n' "$kind" "$r" "$n" "$m" \
-      "$(run_ns "$work/floor" "$n" "$m")" >>"$out/raw.tsv"
+    read -r kind sizes <<<"$g"
+    read -r -a sizes <<<"$sizes"
     for i in "${!dirs[@]}"; do
-      printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$kind" "$r" "${names[i]}" "$n" "$m" \
-        "$(run_ns "${dirs[i]}/reach-formula" "$n" "$m")" >>"$out/raw.tsv"
+      for ((at = 0; at < ${#sizes[@]}; at += 2)); do
+        n=${sizes[at]} m=${sizes[at + 1]}
+        printf '%s\t%s\t%s\tfloor\t%s\t%s\t%s\n' "$kind" "$r" "${names[i]}" "$n" "$m" \
+          "$(run_ns "$work/floor" "$n" "$m")" >>"$out/raw.tsv"
+        printf '%s\t%s\t%s\treach-formula\t%s\t%s\t%s\n' "$kind" "$r" "${names[i]}" "$n" "$m" \
+          "$(run_ns "${dirs[i]}/reach-formula" "$n" "$m")" >>"$out/raw.tsv"
+      done
     done
   done
 done
