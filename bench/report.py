@@ -289,7 +289,7 @@ def rows(out, runs, columns):
         fast = [rates[c, e][1] for e in widths]
         spans = " | ".join(short((side - 1) ** 2 / rates[c, near[label]][0] / 1e9) for label, side in sides)
         print(f"| {c} | {min(med):.3g} to {max(med):.3g} | {min(fast):.3g} to {max(fast):.3g} | {spans} |")
-    at_floor, tall_wide = shapes(ns, columns, runs)
+    at_floor, tall_wide = shapes(out, columns, runs)
     checks_heading()
     cases = []
     for c in columns:
@@ -313,50 +313,70 @@ def rows(out, runs, columns):
           "not turn them off)", cases, none, "none, every build at every width as expected")
     lanes_checks(columns, rates, widths, flags)
     none = "The run has no build tagged rows, as BENCH_BUILDS or a missing tool left it"
-    check("shape-at-floor", "each build's fastest run on each tall and wide grid of 2^30 cells over "
-          "its floor: the floor's fastest run on that grid beside the build, plus its cell tests at "
-          "the build's rate on the square of 32768 (cell tests over its fastest run less the "
-          "floor's there), at most 1.10", at_floor, none)
-    check("tall-as-wide", "each build's fastest run on each tall grid of 2^30 cells over its fastest "
-          "on the wide grid of the same sides, at most 1.05", tall_wide, none)
+    check("shape-at-floor", "each build's run on each tall and wide grid of 2^30 cells over its "
+          "floor: the floor's run right before it, plus its cell tests at the build's rate on the "
+          "square of 32768 (cell tests over its runs less the floor's there, the median), the median "
+          "of the rounds' ratios, at most 1.10", at_floor, none)
+    check("tall-as-wide", "each build's run on each tall grid of 2^30 cells over its run on the wide "
+          "grid of the same sides right after it, the median of the rounds' ratios, at most 1.05",
+          tall_wide, none)
 
 
-def shapes(ns, columns, runs):
-    """The table of shapes; the cases of shape-at-floor and tall-as-wide."""
+def shapes(out, columns, runs):
+    """The tables of shapes; the cases of shape-at-floor and tall-as-wide.
+
+    These grids touch up to 1 GiB of limits, and a machine's memory makes
+    a run of them now and then a sixth faster than the others, alone: a
+    fastest run would take such a run on one side of a ratio for a
+    difference. So each ratio is of runs of the same round, which ran
+    one right after the other, and a check takes the median of the
+    rounds' ratios."""
     total, square = 30, 32768
-    grids = sorted({(n, m) for kind, _, _, n, m in ns if kind == "shape" and n != m},
-                   key=lambda g: (min(g), g[0] < g[1]))
-    least = {key[1:]: min(v) for key, v in ns.items() if key[0] == "shape"}
-    print(f"\nEach shape of 2^{total} cells, tall and wide, and the square of {square}: the floor's "
-          f"fastest of its runs beside every build, and each build's fastest of {runs} runs over "
-          f"the shape's floor, the fastest of the floor's runs beside it plus (n − 1)(m − 1) cell "
-          f"tests at the build's rate on the square:\n")
+    t = collections.defaultdict(dict)  # (column, program, n, m): {round: ns}
+    for r in tsv(os.path.join(out, "raw.tsv")):
+        if r["kind"] == "shape":
+            t[r["column"], r["program"], int(r["n"]), int(r["m"])][int(r["round"])] = int(r["ns"])
+    grids = sorted({(n, m) for _, _, n, m in t if n != m}, key=lambda g: (min(g), g[0] < g[1]))
+    med = statistics.median
+
+    def cells_ns(c):
+        """The build's cell tests a nanosecond on the square: the median
+        of the rounds' runs less the floor's beside them."""
+        own, floor = t[c, "reach-formula", square, square], t[c, "floor", square, square]
+        return (square - 1) ** 2 / med(own[r] - floor[r] for r in own)
+
+    print(f"\nEach shape of 2^{total} cells, tall and wide, and the square of {square}: the median of "
+          f"the floor's runs beside every build, and each build's run over its floor in the same "
+          f"round, the floor's run right before it plus (n − 1)(m − 1) cell tests at the build's "
+          f"rate on the square (the median of its {runs} rounds' runs less the floor's), the median "
+          f"of the {runs} rounds' ratios:\n")
     print("| shape | rows n | columns m | floor | " + " | ".join(columns) + " |")
     print("|---|---:|---:|---:|" + "---:|" * len(columns))
     at_floor, tall_wide = [], []
-    sq = {c: (square - 1) ** 2 / (least[c, "reach-formula", square, square] -
-                                  least[c, "floor", square, square]) for c in columns}
+    rate = {c: cells_ns(c) for c in columns}
     for n, m in grids + [(square, square)]:
         shape = "square" if n == m else f"{'tall' if n > m else 'wide'}, s = {min(n, m)}"
-        cells = []
+        row = []
         for c in columns:
-            floor = least[c, "floor", n, m] + (n - 1) * (m - 1) / sq[c]
-            r = least[c, "reach-formula", n, m] / floor
-            cells.append(f"{r:.3f}")
+            own, floor = t[c, "reach-formula", n, m], t[c, "floor", n, m]
+            r = med(own[k] / (floor[k] + (n - 1) * (m - 1) / rate[c]) for k in own)
+            row.append(f"{r:.3f}")
             if n != m:
                 at_floor.append((r / 1.10, f"{r:.3f}, {c} on {n} × {m}"))
-            if n > m:
-                t = least[c, "reach-formula", n, m] / least[c, "reach-formula", m, n]
-                tall_wide.append((t / 1.05, f"{t:.3f}, {c} on {n} × {m} over {m} × {n}"))
-        floor = min(least[c, "floor", n, m] for c in columns)
-        print(f"| {shape} | {n} | {m} | {floor / 1e6:.1f} ms | " + " | ".join(cells) + " |")
-    print("\nEach build's fastest run on a tall shape over its fastest on the wide shape of the same "
-          "sides:\n")
+        floors = [v for c in columns for v in t[c, "floor", n, m].values()]
+        print(f"| {shape} | {n} | {m} | {med(floors) / 1e6:.1f} ms | " + " | ".join(row) + " |")
+    print(f"\nEach build's run on a tall shape over its run on the wide shape of the same sides right "
+          f"after it, the median of the {runs} rounds' ratios:\n")
     print("| s | " + " | ".join(columns) + " |")
     print("|---:|" + "---:|" * len(columns))
     for n, m in (g for g in grids if g[0] > g[1]):
-        print(f"| {m} | " + " | ".join(f"{least[c, 'reach-formula', n, m] / least[c, 'reach-formula', m, n]:.3f}"
-                                       for c in columns) + " |")
+        row = []
+        for c in columns:
+            tall, wide = t[c, "reach-formula", n, m], t[c, "reach-formula", m, n]
+            r = med(tall[k] / wide[k] for k in tall)
+            row.append(f"{r:.3f}")
+            tall_wide.append((r / 1.05, f"{r:.3f}, {c} on {n} × {m} over {m} × {n}"))
+        print(f"| {m} | " + " | ".join(row) + " |")
     return at_floor, tall_wide
 
 
