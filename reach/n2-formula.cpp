@@ -118,7 +118,7 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 // AVX2 copy is kept to AVX2 and scheduled as for any x86-64, as the
 // portable build's copy is, and so is its AVX-512F copy where it has that
 // too: a native build then counts as the default one does
-// (native-no-slower holds in bench/runs/2027-01-02-amd-epyc-f26m2/run/).
+// (native-no-slower holds in bench/runs/2027-01-04-amd-epyc-f25m1/run/).
 // The compilers spell that tuning differently: clang++ 14 knows no
 // "generic", and g++ 12 deprecates "x86-64"; clang++ ignores an attribute
 // with a name it does not know, and g++ stops at it.
@@ -167,7 +167,7 @@ typedef std::int32_t lanes4 __attribute__((vector_size(16)));
 // before the next block, so that the limits a block reads, 4 bytes a
 // column, stay in the cache however long the rows are. 16384 columns take
 // 64 KB, and rows of 2^16 to 2^26 columns count alike (rate-level holds
-// in bench/runs/2027-01-02-amd-epyc-f26m2/rows/).
+// in bench/runs/2027-01-04-amd-epyc-f25m1/rows/).
 #ifndef REACH_BLOCK
 #define REACH_BLOCK 16384
 #endif
