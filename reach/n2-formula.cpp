@@ -465,11 +465,12 @@ count_own(const std::int32_t* rowlim, const std::int32_t* collim,
 // one, and a build cannot tell. So both are timed once on the first rows,
 // in six tiles of about REACH_TRIAL cells each, side by side, in the order
 // 8, 16, 16, 8, 8, 16, and the faster of each one's fastest tile counts
-// the rest. A tile is a whole number of 16 columns wide, and of passes of
-// four rows high where the grid has that many. A grid below 64 tiles, or with
-// fewer than 96 columns past the first, too few for six tiles of 16, counts in
-// lanes of 8: there the choice would cost more than it saves. Either way every
-// cell is counted once, and the count is the same.
+// the rest. A tile is a whole number of 16 columns wide, and a whole number
+// of passes of four rows high, or all the rows past the first where there
+// are fewer. A grid below 64 tiles, or with fewer than 96 columns past the
+// first, too few for six tiles of 16, counts in lanes of 8: there the
+// choice would cost more than it saves. Either way every cell is counted
+// once, and the count is the same.
 #ifndef REACH_TRIAL
 #define REACH_TRIAL 4194304
 #endif

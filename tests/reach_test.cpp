@@ -273,10 +273,10 @@ TEST(ReachFormulaMemory, LimitsThatCannotBeHadAreAnError) {
 // past the last of a pass and the columns up to m must not wrap at 2^31.
 // One column tests no cell, so the tallest grid is counted with two too,
 // where a last pass's rows past the last would pass 2^31 - 1. With three
-// rows, row 1 used at column 2, every cell past column 1 is reached down
-// then right, along rows whose limits, 2^31 - 1, lie far past rowlim[1];
-// and the same grid stood on end, which is counted turned back. Run alone
-// (see CMakeLists.txt). Where the machine has less memory to give, with
+// rows, row 1 used at column 2, every cell of rows 2 and 3 past column 1 is
+// reached down then right, along rows whose limits, 2^31 - 1, lie far past
+// rowlim[1]; and the same grid stood on end, which is counted turned back. Run
+// alone (see CMakeLists.txt). Where the machine has less memory to give, with
 // a margin for what else runs, or the limits cannot be had, the test is
 // skipped: Linux may grant more than it has and then swap or kill the
 // program. With TESTS_MEMORY_REQUIRED set, as CI sets it, each of these
@@ -556,10 +556,10 @@ TEST(ReachFormulaTrial, GridsCountedInTilesMatchTheReachRule) {
 // is that wide, and in blocks of 16 leave as many again beside the tiles.
 // Those with one to nine rows past the first: tiles of 4 cells take a pass
 // of four rows, then all rows, or leave one to five below. And grids of
-// one to five rows, a column short of 64 tiles, at 64 or just past, and a
-// column past. Each stood on end too: counted turned, the trial then runs
-// along its long side. Row 1 and column 1 end at the edge of a vector or
-// a pass or just past it, at their last cell or nowhere; other used cells
+// one to five rows past the first, a column short of 64 tiles, at 64 or just
+// past, and a column past. Each stood on end too: counted turned, the trial
+// then runs along its long side. Row 1 and column 1 end at the edge of a vector
+// or a pass or just past it, at their last cell or nowhere; other used cells
 // lie anywhere, or around the edges of the tiles.
 TEST(ReachFormulaTrial, TheTrialsEdgesMatchTheReachRule) {
     const long long tiles = 64LL * REACH_TRIAL;
